@@ -1,0 +1,157 @@
+#include "engine/scene/director.h"
+
+#include "engine/action/action.h"
+#include "engine/graphics/renderer.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/transition.h"
+
+namespace engine {
+
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+Director* Director::getInstanceIfAlive() { return g_director; }
+
+void Director::purge() {
+    if (!g_director) return;
+    Director* d = g_director;
+    // Take the scenes off the stage first, while the director still answers
+    // the nodes' clean-up.
+    if (d->next_) {
+        d->next_->release();
+        d->next_ = nullptr;
+    }
+    if (d->running_) {
+        Scene* s = d->running_;
+        d->running_ = nullptr;
+        if (s->isRunning()) s->onExit();
+        s->cleanup();
+        s->release();
+    }
+    AutoreleasePool::drain();
+    delete d;
+    g_director = nullptr;
+    AutoreleasePool::drain();
+}
+
+Director::Director()
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      dispatcher_(new EventDispatcher()),
+      input_(new InputQueue()) {}
+
+Director::~Director() {
+    // Pending input holds touches; listeners and actions hold nodes.
+    delete input_;
+    delete dispatcher_;
+    delete actionManager_;
+    delete scheduler_;
+    input_ = nullptr;
+    dispatcher_ = nullptr;
+    actionManager_ = nullptr;
+    scheduler_ = nullptr;
+}
+
+void Director::setOpenGLView(View* view) { view_ = view; }
+
+void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) { designSize_ = Size(w, h); }
+
+Size Director::getVisibleSize() const {
+    Size frame = view_ ? view_->frameSize() : designSize_;
+    if (frame.height <= 0) return designSize_;
+    float h = designSize_.height;
+    return Size(h * frame.width / frame.height, h);
+}
+
+Vec2 Director::convertToGL(Vec2 px) const {
+    Size frame = view_ ? view_->frameSize() : designSize_;
+    if (frame.height <= 0) return px;
+    float k = designSize_.height / frame.height;
+    return Vec2(px.x * k, (frame.height - px.y) * k);
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_) return;
+    scene->retain();
+    running_ = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == next_) return;
+    scene->retain();
+    // The last request wins; the superseded scene never enters.
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+bool Director::isInTransition() const { return dynamic_cast<TransitionFade*>(running_) != nullptr; }
+
+void Director::end() {
+    if (ended_) return;
+    ended_ = true;
+    if (onEnd_) onEnd_();
+}
+
+void Director::stopAnimation() { animating_ = false; }
+void Director::startAnimation() { animating_ = true; }
+
+void Director::setNextScene() {
+    Scene* next = next_;
+    next_ = nullptr;
+    replacing_ = true;
+    Scene* old = running_;
+    auto* fade = dynamic_cast<TransitionFade*>(next);
+    if (fade) {
+        // The transition takes the outgoing scene over; it leaves at the end.
+        running_ = next;
+        fade->start(old);
+        if (old) old->release();
+        next->onEnter();
+    } else {
+        if (old) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+            old->cleanup();
+            running_ = nullptr;
+            old->release();
+        }
+        running_ = next;
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+    replacing_ = false;
+}
+
+void Director::finishTransition(Scene* transition, Scene* incoming) {
+    incoming->retain();
+    running_ = incoming;
+    transition->onExit();
+    transition->release();
+}
+
+void Director::frame() {
+    input_->deliver(*dispatcher_, isInTransition());
+    if (!animating_) return;
+    ++ticks_;
+    scheduler_->tick();
+    if (next_) setNextScene();
+    AutoreleasePool::drain();
+    if (renderer_ && running_) renderer_->drawFrame(running_);
+}
+
+}  // namespace engine

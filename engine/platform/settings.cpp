@@ -1,0 +1,314 @@
+#include "engine/platform/settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+struct Settings::Unknown {
+    pugi::xml_document doc;  // holds the kept elements as children, in file order
+};
+
+namespace {
+
+bool parseInt(const char* text, int& out) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool parseBool(const char* text, bool& out) {
+    if (!text) return false;
+    if (std::strcmp(text, "true") == 0) { out = true; return true; }
+    if (std::strcmp(text, "false") == 0) { out = false; return true; }
+    return false;
+}
+
+std::string parentOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// mkdir -p: every missing folder on the way, 0755.
+bool makeFolders(const std::string& dir, std::string& error) {
+    struct stat st;
+    if (stat(dir.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        error = dir + " is not a folder";
+        return false;
+    }
+    std::string parent = parentOf(dir);
+    if (parent != dir && !makeFolders(parent, error)) return false;
+    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        error = "cannot create " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Reads the whole file. Returns false with a reason when it cannot.
+bool readWhole(const std::string& path, std::string& out, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool failed = std::ferror(f) != 0;
+    int err = errno;
+    std::fclose(f);
+    if (failed) {
+        error = std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Settings::Value::text() const {
+    if (isBool) return flag ? "true" : "false";
+    return std::to_string(number);
+}
+
+Settings& Settings::get() {
+    static Settings instance;
+    return instance;
+}
+
+Settings::Settings() : unknown_(std::make_unique<Unknown>()) {}
+Settings::~Settings() = default;
+
+int Settings::getInt(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && !it->second.isBool ? it->second.number : 0;
+}
+
+bool Settings::getBool(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.isBool ? it->second.flag : false;
+}
+
+void Settings::setInt(const std::string& key, int v) {
+    Value value;
+    value.number = v;
+    set(key, value);
+}
+
+void Settings::setBool(const std::string& key, bool v) {
+    Value value;
+    value.isBool = true;
+    value.flag = v;
+    set(key, value);
+}
+
+void Settings::set(const std::string& key, Value v) {
+    values_[key] = v;
+    dirty_ = true;
+    // A key we now own replaces any element of the same name we could not read.
+    pugi::xml_node kept = unknown_->doc.find_child_by_attribute("name", key.c_str());
+    while (kept) {
+        unknown_->doc.remove_child(kept);
+        kept = unknown_->doc.find_child_by_attribute("name", key.c_str());
+    }
+    if (observer_.write) observer_.write(key, v.text());
+}
+
+void Settings::flush() {
+    if (!path_.empty() && dirty_ && writable_ && writeFile()) dirty_ = false;
+    if (observer_.flush) observer_.flush();
+}
+
+void Settings::useFile(const std::string& path) {
+    // Whatever the previous file store had not written yet is not lost.
+    if (!path_.empty() && dirty_ && writable_) writeFile();
+    path_ = path;
+    load();
+}
+
+void Settings::useMemory() {
+    if (!path_.empty() && dirty_ && writable_) writeFile();
+    path_.clear();
+    values_.clear();
+    unknown_ = std::make_unique<Unknown>();
+    dirty_ = false;
+    writable_ = true;
+    warnedWrite_ = false;
+}
+
+void Settings::setObserver(Observer observer) { observer_ = std::move(observer); }
+
+std::vector<std::pair<std::string, std::string>> Settings::entries() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.emplace_back(key, value.text());
+    return out;  // std::map keeps them sorted by key
+}
+
+void Settings::load() {
+    values_.clear();
+    unknown_ = std::make_unique<Unknown>();
+    dirty_ = false;
+    writable_ = true;
+    warnedWrite_ = false;
+
+    struct stat st;
+    if (stat(path_.c_str(), &st) != 0 && errno == ENOENT) return;  // first run
+
+    std::string data, problem;
+    pugi::xml_document doc;
+    if (!readWhole(path_, data, problem)) {
+        problem = "cannot read it: " + problem;
+    } else {
+        pugi::xml_parse_result parsed = doc.load_buffer(data.data(), data.size());
+        if (!parsed)
+            problem = format("malformed XML: %s at offset %td", parsed.description(), parsed.offset);
+        else if (std::strcmp(doc.document_element().name(), "map") != 0)
+            problem = "the root element is not <map>";
+    }
+
+    if (problem.empty()) {
+        for (pugi::xml_node e : doc.document_element().children()) {
+            if (e.type() != pugi::node_element) continue;
+            const char* name = e.attribute("name").as_string(nullptr);
+            const char* value = e.attribute("value").as_string(nullptr);
+            Value v;
+            bool known = false;
+            if (name && std::strcmp(e.name(), "int") == 0) {
+                known = parseInt(value, v.number);
+            } else if (name && std::strcmp(e.name(), "boolean") == 0) {
+                v.isBool = true;
+                known = parseBool(value, v.flag);
+            }
+            if (known)
+                values_[name] = v;
+            else
+                unknown_->doc.append_copy(e);
+        }
+        return;
+    }
+
+    // Keep the bad file for whoever wants to look at it, never over an earlier one.
+    std::string aside;
+    for (int n = 1; n < 10000; ++n) {
+        std::string candidate = path_ + ".corrupt-" + std::to_string(n);
+        if (!exists(candidate)) {
+            aside = candidate;
+            break;
+        }
+    }
+    if (!aside.empty() && std::rename(path_.c_str(), aside.c_str()) == 0) {
+        log("settings: %s is not a usable store (%s); moved it to %s and starting from empty settings",
+            path_.c_str(), problem.c_str(), aside.c_str());
+        return;
+    }
+    // It could not be kept aside: never write over it, so nothing of it is lost.
+    writable_ = false;
+    log("settings: %s is not a usable store (%s) and cannot be moved aside (%s); "
+        "starting from empty settings that will not be saved",
+        path_.c_str(), problem.c_str(), aside.empty() ? "no free name" : std::strerror(errno));
+}
+
+bool Settings::writeFile() {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    decl.append_attribute("standalone") = "yes";
+    pugi::xml_node map = doc.append_child("map");
+    for (const auto& [key, value] : values_) {
+        pugi::xml_node e = map.append_child(value.isBool ? "boolean" : "int");
+        e.append_attribute("name") = key.c_str();
+        e.append_attribute("value") = value.text().c_str();
+    }
+    for (pugi::xml_node kept : unknown_->doc.children()) map.append_copy(kept);
+    std::ostringstream text;
+    doc.save(text, "    ", pugi::format_default, pugi::encoding_utf8);
+    const std::string data = text.str();
+
+    // A whole new file beside the old one, then one rename: a crash at any
+    // point leaves either the old store or the new one, never half of one.
+    std::string error;
+    const std::string dir = parentOf(path_);
+    const std::string tmp = path_ + ".tmp";
+    bool ok = makeFolders(dir, error);
+    if (ok) {
+        ::unlink(tmp.c_str());  // a leftover from an interrupted flush
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            ok = false;
+            error = "cannot create " + tmp + ": " + std::strerror(errno);
+        } else {
+            if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+                ok = false;
+                error = "cannot write " + tmp + ": " + std::strerror(errno);
+            }
+            if (::close(fd) != 0 && ok) {
+                ok = false;
+                error = "cannot write " + tmp + ": " + std::strerror(errno);
+            }
+            if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) {
+                ok = false;
+                error = "cannot replace " + path_ + ": " + std::strerror(errno);
+            }
+            if (!ok) ::unlink(tmp.c_str());
+        }
+    }
+    if (!ok) {
+        // Once per run of failures: the game flushes often and the values stay in memory.
+        if (!warnedWrite_)
+            log("settings: could not save the settings (%s); they are kept in memory and saved at the next flush",
+                error.c_str());
+        warnedWrite_ = true;
+        return false;
+    }
+    warnedWrite_ = false;
+    // Make the rename itself durable.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "game_fields.h"
+
+std::vector<std::pair<std::string, std::string>> gameFields() { return {}; }

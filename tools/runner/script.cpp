@@ -1,0 +1,85 @@
+#include "script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+// Argument shapes: N a number, I an integer, W a word; lowercase is optional.
+const std::map<std::string, std::string>& shapes() {
+    static const std::map<std::string, std::string> table = {
+        {"wait", "N"},     {"frames", "I"},    {"down", "NNi"},   {"move", "NNi"},   {"up", "NNi"},
+        {"cancel", "i"},   {"tap", "NN"},      {"drag", "NNNNI"}, {"key", "I"},      {"back", ""},
+        {"pause", ""},     {"resume", ""},     {"event", "WW"},   {"video", "I"},    {"tree", ""},
+        {"store", ""},     {"game", ""},       {"quit", ""},      {"shot", "W"},
+    };
+    return table;
+}
+
+bool parseNumber(const std::string& text, bool integer, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(out)) return false;
+    return !integer || out == std::floor(out);
+}
+
+}  // namespace
+
+ParseResult parseScript(const std::string& text, const std::string& fileName) {
+    ParseResult result;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& message) {
+        result.error = fileName + ":" + std::to_string(lineNo) + ": " + message;
+        result.commands.clear();
+        return result;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> parts;
+        for (std::string w; words >> w;) parts.push_back(w);
+        if (parts.empty()) continue;
+
+        auto shape = shapes().find(parts[0]);
+        if (shape == shapes().end()) return fail("unknown command \"" + parts[0] + "\"");
+        const std::string& want = shape->second;
+        size_t required = 0;
+        for (char c : want) required += (c >= 'A' && c <= 'Z') ? 1 : 0;
+        size_t given = parts.size() - 1;
+        if (given < required || given > want.size())
+            return fail("\"" + parts[0] + "\" takes " +
+                        (required == want.size() ? std::to_string(required)
+                                                 : std::to_string(required) + " to " + std::to_string(want.size())) +
+                        " argument(s), got " + std::to_string(given));
+
+        Command cmd;
+        cmd.name = parts[0];
+        cmd.line = lineNo;
+        for (size_t i = 0; i < given; ++i) {
+            char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(want[i])));
+            const std::string& arg = parts[i + 1];
+            if (kind == 'W') {
+                cmd.words.push_back(arg);
+                continue;
+            }
+            double value = 0;
+            if (!parseNumber(arg, kind == 'I', value))
+                return fail("\"" + arg + "\" is not " + (kind == 'I' ? "a whole number" : "a number"));
+            if ((cmd.name == "wait" || cmd.name == "frames" || cmd.name == "drag") && value < 0)
+                return fail("\"" + arg + "\" must not be negative");
+            cmd.numbers.push_back(value);
+        }
+        if (cmd.name == "drag" && cmd.numbers[4] < 1) return fail("a drag needs at least 1 step");
+        result.commands.push_back(std::move(cmd));
+    }
+    return result;
+}
+
+}  // namespace runner

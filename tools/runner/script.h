@@ -1,0 +1,22 @@
+#pragma once
+// The runner's script: one command a line, parsed whole before anything runs.
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct Command {
+    std::string name;               // "wait", "tap", "event", ...
+    std::vector<double> numbers;    // numeric arguments
+    std::vector<std::string> words; // text arguments (event, shot)
+    int line = 0;
+};
+
+struct ParseResult {
+    std::vector<Command> commands;
+    std::string error;  // "file:line: message" for the first bad line; empty when good
+};
+
+ParseResult parseScript(const std::string& text, const std::string& fileName);
+
+}  // namespace runner

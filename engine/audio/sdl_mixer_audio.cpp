@@ -42,7 +42,10 @@ struct SdlMixerAudio::Impl {
     Mix_Chunk* chunk(const std::string& path) {
         auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(resolve(path).c_str());
+        // Opened here so that a missing file is reported as such, not as a
+        // decoding failure.
+        SDL_RWops* file = SDL_RWFromFile(resolve(path).c_str(), "rb");
+        Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
         if (!c) warnOnce(path, "sound");
         chunks[path] = c;
         return c;

@@ -236,7 +236,9 @@ void Settings::load() {
             break;
         }
     }
-    if (!aside.empty() && std::rename(path_.c_str(), aside.c_str()) == 0) {
+    int moveError = 0;
+    if (!aside.empty()) moveError = std::rename(path_.c_str(), aside.c_str()) == 0 ? 0 : errno;
+    if (!aside.empty() && moveError == 0) {
         log("settings: %s is not a usable store (%s); moved it to %s and starting from empty settings",
             path_.c_str(), problem.c_str(), aside.c_str());
         return;
@@ -245,7 +247,7 @@ void Settings::load() {
     writable_ = false;
     log("settings: %s is not a usable store (%s) and cannot be moved aside (%s); "
         "starting from empty settings that will not be saved",
-        path_.c_str(), problem.c_str(), aside.empty() ? "no free name" : std::strerror(errno));
+        path_.c_str(), problem.c_str(), aside.empty() ? "no free name" : std::strerror(moveError));
 }
 
 bool Settings::writeFile() {

@@ -124,8 +124,9 @@ public:
     virtual void update(float dt);
     using SchedulerFunc = std::function<void(float)>;
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
-    // First call one interval after `delay`; `repeat` further calls after the
-    // first (kRepeatForever for no end). interval 0 means every frame.
+    // The first call comes `delay` after scheduling, or one interval after
+    // when there is no delay; then one every interval, `repeat` further calls
+    // after the first (kRepeatForever for no end). Interval 0: every frame.
     void schedule(SchedulerFunc fn, float interval, unsigned repeat, float delay, const std::string& key);
     void schedule(SchedulerFunc fn, float interval, const std::string& key);
     void schedule(SchedulerFunc fn, const std::string& key);  // every frame

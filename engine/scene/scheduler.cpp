@@ -94,7 +94,8 @@ void Scheduler::tick() {
         if (target && isTargetPaused(target)) continue;
         Timer& t = timers_[i];
         ++t.elapsed;
-        int due = (t.calls == 0 ? t.delay : 0) + t.interval;
+        // The first call comes after the delay when there is one, else after one interval.
+        int due = (t.calls == 0 && t.delay > 0) ? t.delay : t.interval;
         if (t.elapsed < due) continue;
         t.elapsed = 0;
         ++t.calls;

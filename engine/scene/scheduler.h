@@ -48,7 +48,7 @@ private:
         std::string key;
         Func fn;
         int interval;      // frames between calls
-        int delay;         // frames before the first call's interval starts
+        int delay;         // frames before the first call (0: one interval)
         unsigned repeat;   // further calls after the first
         int elapsed = 0;
         unsigned calls = 0;

@@ -1,0 +1,29 @@
+#pragma once
+// What every scene class of the game does the same way: make its scene,
+// and clean up when its layer leaves the stage.
+//
+//   engine::Scene* f1_main::createScene() { return sceneWith<f1_main>(); }
+//   f1_main* f1_main::create() { return engine::createAutoreleased<f1_main>(); }
+//   void f1_main::onExit() {
+//       s_shared = nullptr;            // the class's own steps first
+//       engine::Layer::onExit();
+//       leaveStageCleanup(this);
+//   }
+#include "engine/scene/scene.h"
+
+// A new scene holding one new layer of class T as its only child. When the
+// layer could not be made, the scene is not made either: null.
+template <typename T>
+engine::Scene* sceneWith() {
+    T* layer = T::create();
+    if (!layer) return nullptr;
+    engine::Scene* scene = engine::Scene::create();
+    if (scene) scene->addChild(layer);
+    return scene;
+}
+
+// The common end of a scene's leave-stage clean-up, after the class's own
+// steps: stop its timed callbacks, remove its children (stopping theirs) and
+// let the texture cache drop what nothing uses any more, so the next scene
+// loads into the room this one left.
+void leaveStageCleanup(engine::Node* layer);

@@ -1,0 +1,143 @@
+#include "parents/shop_detail.h"
+
+#include <climits>
+
+#include "engine/action/actions.h"
+#include "engine/action/easing.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/graphics/layer_color.h"
+#include "engine/graphics/sprite.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/director.h"
+#include "engine/ui/menu.h"
+#include "shell/Management.h"
+
+namespace {
+const char* const kPopSound = "snd/sfx/pop_small.wav";
+
+// Adds one image button, alone in a menu, to `parent` at z 12.
+engine::MenuItemImage* addButton(engine::Node* parent, const std::string& picture, float x, float y,
+                                 engine::MenuItem::Callback callback) {
+    auto* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
+    auto* menu = engine::Menu::createWithItem(item);
+    if (!menu) return nullptr;
+    menu->setPosition(x, y);
+    parent->addChild(menu, 12);
+    return item;
+}
+}  // namespace
+
+shop_detail* shop_detail::create() {
+    auto* popup = new shop_detail();
+    if (!popup->init()) {
+        popup->release();
+        return nullptr;
+    }
+    return popup;  // holds its own reference
+}
+
+bool shop_detail::init() {
+    if (!engine::Layer::init()) return false;
+    scene = engine::Director::getInstance()->getRunningScene();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    return true;
+}
+
+void shop_detail::show() {
+    if (!scene) {
+        // Nowhere to show it: nothing else will ever free it.
+        dismiss();
+        return;
+    }
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float W = win.width, H = win.height;
+
+    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), W, H)) addChild(dim);
+
+    const bool china = engine::Settings::get().getBool("ChinaMarket");
+    board = engine::Sprite::create(china ? "img/shop/shop_bg_02.png" : "img/shop/shop_bg_00.png");
+    if (board) {
+        board->setPosition(W / 2, H + 768);
+        addChild(board, 10);
+        const float bw = board->getContentSize().width;
+        // Two rows of five, 190 points apart, centred on the board.
+        for (int n = 1; n <= 10; ++n) {
+            const float x = bw / 2 - 380 + 190 * ((n - 1) % 5);
+            const float y = n <= 5 ? 270 : 100;
+            engine::MenuItemImage* icon =
+                addButton(board, engine::format("img/moreapps/icon_%d.png", n), x, y,
+                          [this](engine::Ref* s) { shop_detail_apps(s); });
+            if (icon) icon->setTag(n);
+        }
+    }
+
+    addButton(this, "img/shop/bt_popup_end.png", W - 60, H - 60, [this](engine::Ref* s) { shop_detail_onClose(s); });
+
+    if (board) {
+        const float bw = board->getContentSize().width;
+        if (auto* big = addButton(board, "img/moreapps/big_1.png", bw / 2 - 260, 520,
+                                  [this](engine::Ref* s) { shop_big1(s); }))
+            big->setScale(1.65f);
+        if (auto* big = addButton(board, "img/moreapps/big_2.png", bw / 2 + 260, 520,
+                                  [this](engine::Ref* s) { shop_big2(s); }))
+            big->setScale(1.65f);
+        board->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.8f, engine::Vec2(W / 2, H / 2))));
+    }
+
+    scene->addChild(this, INT_MAX);
+}
+
+// --- the buttons ----------------------------------------------------------------
+
+void shop_detail::shop_detail_apps(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (!item) return;
+    engine::Audio::get().playEffect(kPopSound);
+    engine::log("%d", item->getTag());
+    Management::sharedManagement()->crosspromotion(item->getTag());
+}
+
+void shop_detail::shop_big1(engine::Ref*) {
+    engine::Audio::get().playEffect(kPopSound);
+    Management::sharedManagement()->crosspromotion(101);
+}
+
+void shop_detail::shop_big2(engine::Ref*) {
+    engine::Audio::get().playEffect(kPopSound);
+    Management::sharedManagement()->crosspromotion(102);
+}
+
+void shop_detail::shop_detail_onClose(engine::Ref*) {
+    engine::Audio::get().playEffect(kPopSound);
+    dismiss();
+}
+
+// --- closing ----------------------------------------------------------------------
+
+void shop_detail::dismiss() {
+    if (closed) return;
+    closed = true;
+    removeAllChildren();
+    board = nullptr;
+    removeFromParent();
+    release();
+}
+
+void shop_detail::onExit() {
+    engine::Layer::onExit();
+    // Left the stage with its scene, never dismissed: let go of itself, or
+    // nothing would ever free it.
+    if (!closed) {
+        closed = true;
+        release();
+    }
+}
+
+shop_detail::~shop_detail() { engine::log("shop_detail::~shop_detail()"); }

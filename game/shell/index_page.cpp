@@ -1,0 +1,273 @@
+#include "shell/index_page.h"
+
+#include <cstdlib>
+
+#include "engine/action/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/graphics/sprite.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/movie/movie.h"
+#include "engine/scene/director.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/video_player.h"
+#include "parents/apps_layer.h"
+#include "parents/dabble_banner.h"
+#include "parents/shop_icn.h"
+#include "shell/LoadingScene.h"
+#include "shell/Management.h"
+#include "shell/language.h"
+#include "shell/scene_pattern.h"
+#include "shell/title_parts.h"
+#include "station/f1_main.h"
+
+namespace {
+index_page* s_shared = nullptr;
+}  // namespace
+
+engine::Scene* index_page::createScene() { return sceneWith<index_page>(); }
+
+index_page* index_page::create() { return engine::createAutoreleased<index_page>(); }
+
+index_page* index_page::sharedindex_page() { return s_shared; }
+
+// --- building ---------------------------------------------------------------------
+
+bool index_page::init() {
+    if (!engine::Layer::init()) return false;
+    s_shared = this;
+
+    Management* m = Management::sharedManagement();
+    engine::Audio& audio = engine::Audio::get();
+    if (m->isSirenOn) {
+        m->isSirenOn = false;
+        audio.stopBackgroundMusic();
+    }
+    // Music the video paused does not play: the title after the video
+    // starts the hub music afresh.
+    if (!audio.isBackgroundMusicPlaying()) {
+        audio.playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
+        audio.setBackgroundMusicVolume(0.3f);
+    }
+
+    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    const float W = visibleSize.width, H = visibleSize.height;
+    isOpened = 0;
+    isBusy = false;
+
+    createBG();
+
+    if (m->isFirstTitle) {
+        m->isFirstTitle = false;
+        runAction(engine::Sequence::create({
+            engine::DelayTime::create(1.0f),
+            engine::CallFunc::create([this] { saytxt2(); }),
+        }));
+    }
+
+    addTitleParentsButton(this, [this](engine::Ref* s) { callbackParents(s); });
+    parentsLayer = addTitleParentsArea(this);
+    if (apps_layer* apps = apps_layer::create()) addChild(apps, 99);
+
+    const char* every = "img/btn/every.png";
+    auto* videoItem = engine::MenuItemImage::create(every, every, [this](engine::Ref* s) { callbackVideo(s); });
+    if (auto* menu = engine::Menu::createWithItem(videoItem)) {
+        videoItem->setScale(0.8f);
+        menu->setPosition(W - 100, 90);
+        addChild(menu, 12);
+        videoItem->runAction(engine::RepeatForever::create(engine::Sequence::create({
+            engine::MoveBy::create(1.0f, engine::Vec2(0, 40)),
+            engine::MoveBy::create(1.0f, engine::Vec2(0, -40)),
+        })));
+    }
+
+    videoPlayer = engine::VideoPlayer::create();
+    if (videoPlayer) {
+        videoPlayer->setPosition(W / 2, H / 2);
+        videoPlayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        videoPlayer->setContentSize(engine::Size(W, H));
+        addChild(videoPlayer, 0);
+        videoPlayer->setFileName("mivo_final.mp4");
+        videoPlayer->setVisible(false);
+        videoPlayer->addEventListener([this](engine::Ref* player, int event) { videoEventCallback(player, event); });
+    }
+
+    if (Management::isAdFreeWindow()) return true;
+
+    // One in three the promotion board's widget; of the rest, one in three
+    // the promoted app's widget, else the host's advertising panel.
+    if (std::rand() % 3 == 0) {
+        if (shop_icn* widget = shop_icn::create()) {
+            widget->setPosition(0, 0);
+            addChild(widget, 990);
+        }
+    } else if (std::rand() % 3 == 1) {
+        if (dabble_banner* widget = dabble_banner::create()) {
+            widget->setPosition(0, 0);
+            addChild(widget, 990);
+        }
+    } else {
+        m->showKidoz();
+    }
+    return true;
+}
+
+void index_page::createBG() {
+    const float W = visibleSize.width, H = visibleSize.height;
+
+    bgSprite = engine::Sprite::create(languageIndex() == 2 ? "img/index/fire_index_bg_2.png"
+                                                           : "img/index/fire_index_bg.png");
+    if (bgSprite) {
+        bgSprite->setPosition(W / 2, H / 2);
+        addChild(bgSprite, 0);
+    }
+
+    doorAnimation = makeTitleDoorAnimation("img/index/ani_index_door.plist", 1);
+
+    doorSprite = engine::Sprite::create("img/index/fire_index_door01.png");
+    if (doorSprite) {
+        doorSprite->setPosition(W / 2, H / 2 - 165);
+        addChild(doorSprite, 2);
+    }
+    // What the open door shows.
+    if (auto* inside = engine::Sprite::create("img/index/fire_index_door00.png")) {
+        inside->setPosition(W / 2, H / 2 - 165);
+        addChild(inside, 1);
+    }
+
+    // It plays as it starts by itself; no label, no event.
+    characterMovie = engine::Movie::create("lwf/fire_index_cha/fire_index_cha.lwf");
+    if (characterMovie) {
+        characterMovie->setPosition(W / 2 + 70, 390);
+        addChild(characterMovie, 5);
+    }
+}
+
+// --- input ------------------------------------------------------------------------
+
+void index_page::onEnter() {
+    engine::Layer::onEnter();
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+
+    auto* touches = engine::EventListenerTouchAllAtOnce::create();
+    touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesBegan(t, e); };
+    touches->onTouchesMoved = [](const std::vector<engine::Touch*>&, engine::Event*) {};
+    touches->onTouchesEnded = [](const std::vector<engine::Touch*>&, engine::Event*) {};
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+// The door acts once, and not while the parents area is down.
+void index_page::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {
+    if (isBusy || touches.empty()) return;
+    if (isOpened != 0 || !doorSprite) return;
+    const engine::Vec2 p = convertToNodeSpace(touches.front()->getLocation());
+    if (!doorSprite->getBoundingBox().containsPoint(p)) return;
+
+    isOpened = 1;
+    playTitleEffect("snd/sfx/door_open1.mp3");
+    if (doorAnimation) doorSprite->runAction(doorAnimation.get());
+    // The hub music plays on into the ground floor.
+    runAction(engine::Sequence::create({
+        engine::DelayTime::create(1.0f),
+        engine::CallFunc::create([this] { saytxt(); }),
+        engine::DelayTime::create(1.0f),
+        engine::CallFunc::create([this] { gotoNext(); }),
+    }));
+}
+
+void index_page::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode != engine::kKeyBack) return;
+    const char* text = "Are you sure want to exit?";
+    switch (languageIndex()) {
+    case 1: text = "정말 종료 하시겠습니까?"; break;
+    case 2: text = "要结束游戏程序吗?"; break;
+    default: break;
+    }
+    askToQuit(this, text);
+}
+
+void index_page::popup_message_onClickOk(popup_message* popup, int) { answerQuitQuestion(popup, true); }
+
+void index_page::popup_message_onClickCancel(popup_message* popup, int) { answerQuitQuestion(popup, false); }
+
+void index_page::callbackParents(engine::Ref*) {
+    if (isBusy) return;
+    isBusy = true;
+    playTitleEffect("snd/sfx/pop_small.wav");
+    showParents();
+}
+
+void index_page::showParents() { slideParentsDown(parentsLayer); }
+
+// --- the video ----------------------------------------------------------------------
+
+void index_page::callbackVideo(engine::Ref*) {
+    Management::sharedManagement()->sendAnalysisEvent(5);
+    if (videoPlayer) {
+        videoPlayer->setEnabled(true);
+        videoPlayer->setVisible(true);
+        videoPlayer->seekTo(0);
+        videoPlayer->play();
+        videoPlayer->setFullScreenEnabled(true);
+        videoPlayer->setKeepAspectRatioEnabled(true);
+    }
+    engine::Audio::get().pauseBackgroundMusic();
+}
+
+void index_page::videoEventCallback(engine::Ref*, int event) {
+    const char* name = nullptr;
+    switch (event) {
+    case 0: engine::log("PLAYING"); return;
+    case 1: name = "PAUSED"; break;
+    case 2: name = "STOPPED"; break;
+    case 3: name = "COMPLETED"; break;
+    default: return;
+    }
+    if (event != 3) engine::log("%s", name);
+    // One fresh title per video, and none once this title has left.
+    if (!videoEnded && s_shared == this) {
+        videoEnded = true;
+        if (engine::Scene* next = LoadingScene<index_page>::scene())
+            engine::Director::getInstance()->replaceScene(next);
+    }
+    if (event == 3) engine::log("%s", name);
+}
+
+// --- timed steps --------------------------------------------------------------------
+
+void index_page::saytxt2() { playTitleEffect(engine::format("snd/voice/title_%d.mp3", languageBit())); }
+
+void index_page::saytxt() { playTitleEffect(engine::format("snd/voice/welcome_%d.mp3", languageBit())); }
+
+void index_page::gotoNext() {
+    if (engine::Scene* next = LoadingScene<f1_main>::scene()) engine::Director::getInstance()->replaceScene(next);
+}
+
+// --- leaving the stage --------------------------------------------------------------
+
+void index_page::onExit() {
+    // Sent whatever the promotion draw gave, inside the ad-free window too.
+    Management::sharedManagement()->hideKidoz();
+    if (s_shared == this) s_shared = nullptr;
+    doorAnimation.reset();
+    // A quit question still up goes with the scene; it must not call back.
+    popup_message::forgetDelegate(this);
+    // A late event from the player must not reach a title that has gone.
+    if (videoPlayer) videoPlayer->addEventListener(nullptr);
+    engine::Layer::onExit();
+    leaveStageCleanup(this);
+    bgSprite = nullptr;
+    doorSprite = nullptr;
+    characterMovie = nullptr;
+    parentsLayer = nullptr;
+    videoPlayer = nullptr;
+}
+
+index_page::~index_page() {
+    if (s_shared == this) s_shared = nullptr;
+    engine::log("index_page::~index_page()");
+}

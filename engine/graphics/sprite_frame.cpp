@@ -1,0 +1,17 @@
+#include "engine/graphics/sprite_frame.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                 const Size& originalSize) {
+    auto* f = new SpriteFrame();
+    f->texture_ = texture;
+    f->rect_ = rect;
+    f->rotated_ = rotated;
+    f->offset_ = offset;
+    f->originalSize_ = (originalSize.width > 0 && originalSize.height > 0) ? originalSize : rect.size;
+    f->autorelease();
+    return f;
+}
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+#include "engine/movie/movie.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+
+namespace {
+std::vector<Movie*>& registry() {
+    static std::vector<Movie*> movies;
+    return movies;
+}
+
+MovieObserver& observer() {
+    static MovieObserver o;
+    return o;
+}
+
+// Counts movie ticks. A segment started during the frame whose tick has not
+// yet run (or during that tick) first advances in the next tick, so its
+// first frame is on show for a whole frame wherever the request came from.
+unsigned long long g_serial = 1;
+
+// The scheduler keeps our tick in its list; the token dies with that list,
+// which tells us when a new scheduler (after Director::purge) needs it again.
+std::weak_ptr<int>& tickToken() {
+    static std::weak_ptr<int> token;
+    return token;
+}
+
+void ensureTick() {
+    if (!tickToken().expired()) return;
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (!scheduler) return;
+    auto token = std::make_shared<int>(0);
+    tickToken() = token;
+    scheduler->addSystemTick([token] { Movie::tickAll(); });
+}
+}  // namespace
+
+Movie::Movie() { registry().push_back(this); }
+
+Movie::~Movie() {
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+Movie* Movie::create(const std::string& lwfPath) {
+    auto* m = new Movie();
+    m->initWithFile(lwfPath);
+    m->autorelease();
+    return m;
+}
+
+bool Movie::initWithFile(const std::string& lwfPath) {
+    Node::init();
+    // Drawn rightward and downward from the position: the anchor is the
+    // top-left corner.
+    setAnchorPoint({0.0f, 1.0f});
+    path_ = lwfPath;
+    std::string error;
+    loaded_ = loadMovieDescription(lwfPath, description_, error);
+    if (!loaded_) log("warning: cannot load movie \"%s\": %s", lwfPath.c_str(), error.c_str());
+    setContentSize(description_.size);
+
+    tracks_.clear();
+    for (size_t i = 0; i < description_.timelines.size(); ++i) {
+        Track t;
+        t.timeline = static_cast<int>(i);
+        t.present = description_.timelines[i].present;
+        tracks_.push_back(t);
+    }
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const MovieTimeline& tl = description_.timelines[i];
+        if (!tracks_[i].present || tracks_[i].playing) continue;
+        if (tl.name == MovieDescription::kRoot) {
+            if (description_.autoplay && !tl.labels.empty())
+                startSegment(i, tl.start.empty() ? 0 : tl.labelIndex(tl.start), 0);
+        } else if (!tl.start.empty()) {
+            startSegment(i, tl.labelIndex(tl.start), 0);
+        }
+    }
+    ensureTick();
+    return true;
+}
+
+int Movie::trackOf(const std::string& instance) const {
+    return description_.indexOf(instance);
+}
+
+void Movie::startSegment(size_t track, int label, int offset) {
+    if (label < 0) return;
+    {
+        Track& t = tracks_[track];
+        t.label = label;
+        t.offset = offset;
+        t.frame = offset;
+        t.ticks = 0;
+        t.playing = true;
+        t.requested = g_serial;
+        ++t.serial;
+    }
+    const MovieLabel& l = description_.timelines[static_cast<size_t>(tracks_[track].timeline)].labels[static_cast<size_t>(label)];
+    for (const std::string& name : l.loads) {
+        int k = trackOf(name);
+        if (k >= 0 && !tracks_[static_cast<size_t>(k)].present) appear(static_cast<size_t>(k));
+    }
+}
+
+void Movie::appear(size_t track) {
+    tracks_[track].present = true;
+    const MovieTimeline& tl = description_.timelines[track];
+    if (!tl.start.empty()) startSegment(track, tl.labelIndex(tl.start), 0);
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->instance == tl.name) {
+            Request r = *it;
+            pending_.erase(it);
+            carryOut(track, r);
+            break;
+        }
+    }
+}
+
+void Movie::carryOut(size_t track, const Request& r) {
+    const MovieTimeline& tl = description_.timelines[track];
+    if (r.frame < 0) {
+        // An unknown label on a held instance changes nothing.
+        startSegment(track, tl.labelIndex(r.label), 0);
+        return;
+    }
+    int total = tl.totalFrames();
+    if (total == 0) return;
+    int f = std::min(std::max(r.frame, 0), total - 1);
+    int label = tl.labelAtFrame(f);
+    if (label >= 0) startSegment(track, label, f - tl.labels[static_cast<size_t>(label)].start);
+}
+
+void Movie::gotoAndPlay(const std::string& instance, const std::string& label) {
+    MovieObserver obs = observer();
+    if (obs.played) obs.played(path_, instance, label);
+    Request r{instance, label, -1};
+    int k = trackOf(instance);
+    if (k >= 0 && tracks_[static_cast<size_t>(k)].present) {
+        carryOut(static_cast<size_t>(k), r);
+        return;
+    }
+    for (Request& p : pending_)
+        if (p.instance == instance) {
+            p = r;
+            return;
+        }
+    pending_.push_back(r);
+}
+
+void Movie::gotoAndPlay(const std::string& instance, int frame) {
+    MovieObserver obs = observer();
+    if (obs.played) obs.played(path_, instance, std::to_string(frame));
+    Request r{instance, std::string(), frame < 0 ? 0 : frame};
+    int k = trackOf(instance);
+    if (k >= 0 && tracks_[static_cast<size_t>(k)].present) {
+        carryOut(static_cast<size_t>(k), r);
+        return;
+    }
+    for (Request& p : pending_)
+        if (p.instance == instance) {
+            p = r;
+            return;
+        }
+    pending_.push_back(r);
+}
+
+int Movie::addEventHandler(const std::string& event, EventHandler handler) {
+    int id = nextHandlerId_++;
+    handlers_.push_back({id, event, std::move(handler)});
+    return id;
+}
+
+void Movie::removeEventHandler(int id) {
+    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [id](const Handler& h) { return h.id == id; }),
+                    handlers_.end());
+}
+
+void Movie::removeEventHandlers(const std::string& event) {
+    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
+                                   [&](const Handler& h) { return h.event == event; }),
+                    handlers_.end());
+}
+
+void Movie::raiseEvent(const std::string& event) {
+    RefPtr<Movie> keep(this);
+    MovieObserver obs = observer();
+    if (obs.raised) obs.raised(path_, event);
+    // Handlers added while these run wait for the next event; removed ones
+    // are skipped.
+    std::vector<std::pair<int, EventHandler>> run;
+    for (const Handler& h : handlers_)
+        if (h.event == event) run.emplace_back(h.id, h.fn);
+    for (auto& r : run) {
+        bool still = std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.id == r.first; });
+        if (still && r.second) r.second(this);
+    }
+}
+
+void Movie::tick() {
+    RefPtr<Movie> keep(this);
+    const long long fps = description_.fps;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        // A handler may have taken the movie off the stage: it has stopped.
+        if (!isRunning()) return;
+        Track& t = tracks_[i];
+        if (!t.present || !t.playing || t.requested == g_serial) continue;
+        ++t.ticks;
+        const MovieTimeline& tl = description_.timelines[i];
+        const MovieLabel& l = tl.labels[static_cast<size_t>(t.label)];
+        long long pos = t.offset + t.ticks * fps / 60;
+        if (pos < l.length) {
+            t.frame = static_cast<int>(pos);
+            continue;
+        }
+        t.frame = l.length - 1;
+        t.playing = false;
+        unsigned serial = t.serial;
+        if (!l.event.empty()) raiseEvent(l.event);
+        if (tracks_[i].serial != serial || l.then.empty() || !isRunning()) continue;
+        startSegment(i, tl.labelIndex(l.then), 0);
+    }
+}
+
+void Movie::tickAll() {
+    std::vector<RefPtr<Movie>> movies(registry().begin(), registry().end());
+    for (auto& m : movies)
+        if (m->isRunning()) m->tick();
+    ++g_serial;
+}
+
+void Movie::onExit() {
+    for (Track& t : tracks_) t.playing = false;
+    Node::onExit();
+}
+
+void Movie::setObserver(MovieObserver o) { observer() = std::move(o); }
+
+int Movie::raiseOnLive(const std::string& pathSubstring, const std::string& event) {
+    std::vector<RefPtr<Movie>> movies(registry().begin(), registry().end());
+    int count = 0;
+    for (auto& m : movies) {
+        if (!m->isRunning() || m->path_.find(pathSubstring) == std::string::npos) continue;
+        m->raiseEvent(event);
+        ++count;
+    }
+    return count;
+}
+
+std::vector<Movie*> Movie::liveMovies() { return registry(); }
+
+std::vector<Movie::InstanceState> Movie::getInstances() const {
+    std::vector<InstanceState> out;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const Track& t = tracks_[i];
+        const MovieTimeline& tl = description_.timelines[i];
+        InstanceState s;
+        s.name = tl.name;
+        s.present = t.present;
+        if (t.label >= 0) s.label = tl.labels[static_cast<size_t>(t.label)].name;
+        s.frame = t.frame;
+        s.playing = t.playing;
+        out.push_back(s);
+    }
+    for (const Request& r : pending_) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const InstanceState& s) { return s.name == r.instance; });
+        if (it == out.end()) {
+            InstanceState s;
+            s.name = r.instance;
+            out.push_back(s);
+            it = out.end() - 1;
+        }
+        it->pending = r.frame >= 0 ? "@" + std::to_string(r.frame) : r.label;
+    }
+    return out;
+}
+
+Movie::InstanceState Movie::getInstance(const std::string& name) const {
+    for (const InstanceState& s : getInstances())
+        if (s.name == name) return s;
+    InstanceState none;
+    none.name = name;
+    return none;
+}
+
+bool Movie::hasInstance(const std::string& name) const {
+    int k = trackOf(name);
+    return k >= 0 && tracks_[static_cast<size_t>(k)].present;
+}
+
+std::string Movie::describe() const {
+    std::string out = path_ + "[";
+    if (!loaded_) return out + "unreadable]";
+    bool first = true;
+    for (const InstanceState& s : getInstances()) {
+        if (!first) out += ",";
+        first = false;
+        out += s.name;
+        if (!s.present) {
+            out += ":absent";
+        } else {
+            out += ":" + (s.label.empty() ? std::string("-") : s.label) + "@" + std::to_string(s.frame);
+            out += s.playing ? ":playing" : ":stopped";
+        }
+        if (!s.pending.empty()) out += ":pending=" + s.pending;
+    }
+    return out + "]";
+}
+
+}  // namespace engine

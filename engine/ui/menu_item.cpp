@@ -1,9 +1,6 @@
 #include "engine/ui/menu_item.h"
 
-#if __has_include("engine/graphics/sprite.h")
 #include "engine/graphics/sprite.h"
-#define HH_HAVE_SPRITE 1
-#endif
 
 namespace engine {
 
@@ -12,11 +9,7 @@ namespace {
 // A picture for one of the item's looks; null for an empty path.
 Node* makePicture(const std::string& path) {
     if (path.empty()) return nullptr;
-#ifdef HH_HAVE_SPRITE
     return Sprite::create(path);
-#else
-    return Node::create();
-#endif
 }
 
 }  // namespace

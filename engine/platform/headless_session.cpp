@@ -13,26 +13,16 @@
 #include "engine/base/asset_root.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/graphics/describe.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/movie/movie.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-// The content nodes land separately; until they do, the session runs without them.
-#if __has_include("engine/movie/movie.h")
-#include "engine/movie/movie.h"
-#define HH_HAS_MOVIE 1
-#endif
-#if __has_include("engine/ui/video_player.h")
 #include "engine/ui/video_player.h"
-#define HH_HAS_VIDEO 1
-#endif
-#if __has_include("engine/graphics/describe.h")
-#include "engine/graphics/describe.h"
-#define HH_HAS_DESCRIBE 1
-#endif
 
 #ifndef HH_PLACEHOLDER_ASSETS
 #define HH_PLACEHOLDER_ASSETS ""
@@ -100,10 +90,8 @@ void describeTree(const Node* node, int depth, std::ostringstream& out) {
     Rect box = node->getNodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
     out << " box=" << num(box.minX()) << "," << num(box.minY()) << "," << num(box.size.width) << ","
         << num(box.size.height);
-#ifdef HH_HAS_DESCRIBE
     std::string extras = describeNodeExtras(node);
     if (!extras.empty()) out << " " << extras;
-#endif
     out << "\n";
     for (const Node* child : node->getChildren()) describeTree(child, depth + 1, out);
 }
@@ -149,9 +137,7 @@ HeadlessSession::~HeadlessSession() {
     Director::purge();
     // The application lives as long as the "process": this session.
     delete Application::getInstance();
-#ifdef HH_HAS_MOVIE
     Movie::setObserver({});
-#endif
     setStageObserver({});
     setLogSink({});
     Settings::get().setObserver({});
@@ -204,14 +190,12 @@ bool HeadlessSession::start(const std::function<void()>& startHook) {
     std::set<std::string> without(o.without.begin(), o.without.end());
     setHost(std::make_unique<RecordingHost>(o.lang, without, [&s](const std::string& line) { s.emit(line); }));
 
-#ifdef HH_HAS_MOVIE
     Movie::setObserver({
         [&s](const std::string& path, const std::string& instance, const std::string& label) {
             s.emit("lwf " + path + " " + instance + " " + label);
         },
         [&s](const std::string& path, const std::string& event) { s.emit("lwf-event " + path + " " + event); },
     });
-#endif
     setStageObserver([&s](Node* node, bool entered) {
         // The game's scene layers and popups: game classes straight under a scene.
         if (isEngineClass(node) || !dynamic_cast<Scene*>(node->getParent())) return;
@@ -293,19 +277,11 @@ void HeadlessSession::resume() {
 }
 
 void HeadlessSession::raiseMovieEvent(const std::string& movie, const std::string& name) {
-#ifdef HH_HAS_MOVIE
     Movie::raiseOnLive(movie, name);
-#else
-    (void)movie, (void)name;
-#endif
 }
 
 void HeadlessSession::raiseVideoEvent(int code) {
-#ifdef HH_HAS_VIDEO
     VideoPlayer::raiseOnLive(code);
-#else
-    (void)code;
-#endif
 }
 
 const std::vector<std::string>& HeadlessSession::trace() const { return impl_->trace; }

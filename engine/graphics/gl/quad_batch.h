@@ -3,8 +3,8 @@
 // points, gathered into batches and flushed when the texture, the blend
 // function or the alpha test changes.
 //
-// Colours are premultiplied by their alpha, as the textures are; a plain
-// colour uses a 1x1 white texture, so it batches with everything else.
+// Colours and pictures keep straight alpha, as the engine's textures do; a
+// plain colour uses a 1x1 white texture, so it batches with everything else.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ struct Vertex {
 
 // GL blend factors (GL_ONE, GL_ONE_MINUS_SRC_ALPHA, ...).
 struct Blend {
-    unsigned src = 1;       // GL_ONE
+    unsigned src = 0x0302;  // GL_SRC_ALPHA
     unsigned dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
     bool operator==(const Blend& o) const { return src == o.src && dst == o.dst; }
     bool operator!=(const Blend& o) const { return !(*this == o); }

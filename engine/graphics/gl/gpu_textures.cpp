@@ -1,0 +1,98 @@
+#include "engine/graphics/gl/gpu_textures.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/log.h"
+#include "engine/graphics/texture.h"
+
+namespace engine::gl {
+
+namespace {
+
+unsigned nextGeneration = 0;
+unsigned liveGeneration = 0;  // 0: no live context
+
+void release(void* handle) {
+    auto* g = static_cast<GpuTexture*>(handle);
+    if (g->generation != 0 && g->generation == liveGeneration) {
+        if (g->framebuffer) glDeleteFramebuffers(1, &g->framebuffer);
+        if (g->texture) glDeleteTextures(1, &g->texture);
+    }
+    delete g;
+}
+
+GpuTexture* slot(Texture* t) {
+    auto* g = static_cast<GpuTexture*>(t->gpuHandle);
+    if (!g) {
+        g = new GpuTexture();
+        t->gpuHandle = g;
+        t->gpuRelease = release;
+    }
+    if (g->generation != liveGeneration) *g = GpuTexture{0, 0, liveGeneration};
+    return g;
+}
+
+}  // namespace
+
+unsigned GpuTextures::beginGeneration() {
+    liveGeneration = ++nextGeneration;
+    return liveGeneration;
+}
+
+void GpuTextures::endGeneration(unsigned generation) {
+    if (liveGeneration == generation) liveGeneration = 0;
+}
+
+unsigned GpuTextures::name(Texture* texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0 || liveGeneration == 0) return 0;
+    GpuTexture* g = slot(texture);
+    if (g->texture) return g->texture;
+    glGenTextures(1, &g->texture);
+    glBindTexture(GL_TEXTURE_2D, g->texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool pixels = texture->hasPixels() &&
+                        texture->image().pixels.size() >=
+                            static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels ? texture->image().pixels.data() : nullptr);
+    if (!pixels) {
+        // Blank until drawn into: transparent, not whatever the driver had.
+        GLuint fbo = framebuffer(texture);
+        if (fbo) {
+            GLint previous = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        }
+    }
+    return g->texture;
+}
+
+unsigned GpuTextures::framebuffer(Texture* texture) {
+    if (!texture || liveGeneration == 0) return 0;
+    GpuTexture* g = slot(texture);
+    if (g->framebuffer) return g->framebuffer;
+    GLuint tex = name(texture);
+    if (!tex) return 0;
+    if (g->framebuffer) return g->framebuffer;  // made by name() for a blank texture
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &g->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, g->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        engine::log("render texture %s: no framebuffer (0x%x)", texture->path().c_str(), status);
+        glDeleteFramebuffers(1, &g->framebuffer);
+        g->framebuffer = 0;
+    }
+    return g->framebuffer;
+}
+
+}  // namespace engine::gl

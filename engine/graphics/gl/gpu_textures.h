@@ -1,0 +1,34 @@
+#pragma once
+// The GL objects behind engine textures: one texture name each, uploaded
+// once, plus a framebuffer for render textures. Kept in the texture's
+// backend slot and deleted with the texture.
+//
+// A context that ends leaves every name it made stale; each renderer has a
+// generation, and a texture from an older one is uploaded again.
+namespace engine {
+class Texture;
+}
+
+namespace engine::gl {
+
+struct GpuTexture {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;  // render textures only
+    unsigned generation = 0;
+};
+
+class GpuTextures {
+public:
+    // A new renderer's context is live; names of older ones are stale.
+    static unsigned beginGeneration();
+    static void endGeneration(unsigned generation);
+
+    // The texture's GL name, uploading its pixels on first use (a blank
+    // texture gets storage of its size); 0 for null or an empty texture.
+    static unsigned name(Texture* texture);
+    // The framebuffer drawing into the texture (made on first use); 0 if it
+    // cannot be made.
+    static unsigned framebuffer(Texture* texture);
+};
+
+}  // namespace engine::gl

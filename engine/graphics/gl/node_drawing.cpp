@@ -1,0 +1,310 @@
+// How each kind of node looks: the quads the tree walk asks for.
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/graphics/gl/gl_renderer_impl.h"
+#include "engine/graphics/gl/gpu_textures.h"
+#include "engine/base/asset_root.h"
+#include "engine/graphics/clipping_node.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/layer_color.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine::gl {
+
+namespace {
+
+Blend glBlend(const BlendFunc& f) { return Blend{static_cast<unsigned>(f.src), static_cast<unsigned>(f.dst)}; }
+
+// A texture-mapped rectangle: corners of `local` (bottom-left, bottom-right,
+// top-right, top-left) with their texture coordinates.
+void emitQuad(QuadBatch& batch, unsigned texture, Blend blend, const Transform& world, const Rect& local,
+              const float uv[8], Color3B colour, uint8_t opacity) {
+    const Vec2 corners[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},
+                             {local.maxX(), local.maxY()}, {local.minX(), local.maxY()}};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = world.apply(corners[i]);
+        v[i].x = p.x;
+        v[i].y = p.y;
+        v[i].u = uv[i * 2];
+        v[i].v = uv[i * 2 + 1];
+        v[i].r = colour.r;
+        v[i].g = colour.g;
+        v[i].b = colour.b;
+        v[i].a = opacity;
+    }
+    batch.quad(texture, blend, v);
+}
+
+// An opacity of 0 under the usual blend changes no pixel: skip the work.
+bool invisible(uint8_t opacity, const BlendFunc& blend) {
+    return opacity == 0 && blend.src == BlendFactor::SrcAlpha;
+}
+
+}  // namespace
+
+// --- sprites -----------------------------------------------------------------
+
+static void drawSprite(GlRenderer::Impl& m, Sprite* s, const Transform& world) {
+    Texture* t = s->getTexture();
+    const Rect& r = s->getTextureRect();
+    if (!t || r.size.width <= 0 || r.size.height <= 0 || invisible(s->getOpacity(), s->getBlendFunc())) return;
+    const unsigned name = GpuTextures::name(t);
+    if (!name) return;
+
+    // A trimmed frame sits inside its untrimmed box, moved by its offset.
+    const Size box = s->getContentSize();
+    const Vec2 off = s->getOffsetPosition();
+    const float x0 = off.x + (box.width - r.size.width) / 2;
+    const float y0 = off.y + (box.height - r.size.height) / 2;
+    const Rect local(x0, y0, r.size.width, r.size.height);
+
+    const float tw = static_cast<float>(t->width());
+    const float th = static_cast<float>(t->height());
+    // Texture coordinates of the picture's corners: top-left, top-right,
+    // bottom-right, bottom-left, in texture space (v down).
+    Vec2 tl, tr, br, bl;
+    if (!s->isTextureRectRotated()) {
+        tl = {r.minX(), r.minY()};
+        tr = {r.maxX(), r.minY()};
+        br = {r.maxX(), r.maxY()};
+        bl = {r.minX(), r.maxY()};
+    } else {
+        // Stored turned a quarter clockwise: rect.height wide, rect.width high.
+        const float rx = r.minX(), ry = r.minY(), rw = r.size.width, rh = r.size.height;
+        tl = {rx + rh, ry};
+        tr = {rx + rh, ry + rw};
+        br = {rx, ry + rw};
+        bl = {rx, ry};
+    }
+    if (s->isFlippedX()) {
+        std::swap(tl, tr);
+        std::swap(bl, br);
+    }
+    // A texture with no pixels of ours was drawn by GL (a render texture):
+    // its rows run bottom to top.
+    if (s->isFlippedY() != !t->hasPixels()) {
+        std::swap(tl, bl);
+        std::swap(tr, br);
+    }
+    const float uv[8] = {bl.x / tw, bl.y / th, br.x / tw, br.y / th, tr.x / tw, tr.y / th, tl.x / tw, tl.y / th};
+    emitQuad(m.batch, name, glBlend(s->getBlendFunc()), world, local, uv, s->getColor(), s->getOpacity());
+}
+
+// --- colour layers -------------------------------------------------------------
+
+static void drawLayerColor(GlRenderer::Impl& m, LayerColor* l, const Transform& world) {
+    const Size size = l->getContentSize();
+    if (size.width <= 0 || size.height <= 0 || invisible(l->getOpacity(), l->getBlendFunc())) return;
+    const float uv[8] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    emitQuad(m.batch, m.batch.whiteTexture(), glBlend(l->getBlendFunc()), world, Rect(0, 0, size.width, size.height),
+             uv, l->getColor(), l->getOpacity());
+}
+
+// --- labels --------------------------------------------------------------------
+
+static TextStyle styleOf(const Label* l) {
+    TextStyle style;
+    style.font = l->isSystemFont() ? l->getFontName() : assetPath(l->getFontName());
+    style.size = l->getFontSize();
+    style.boxWidth = l->getDimensions().width;
+    style.boxHeight = l->getDimensions().height;
+    switch (l->getHorizontalAlignment()) {
+    case TextHAlignment::LEFT: style.hAlign = HAlign::Left; break;
+    case TextHAlignment::CENTER: style.hAlign = HAlign::Center; break;
+    case TextHAlignment::RIGHT: style.hAlign = HAlign::Right; break;
+    }
+    switch (l->getVerticalAlignment()) {
+    case TextVAlignment::TOP: style.vAlign = VAlign::Top; break;
+    case TextVAlignment::CENTER: style.vAlign = VAlign::Center; break;
+    case TextVAlignment::BOTTOM: style.vAlign = VAlign::Bottom; break;
+    }
+    return style;
+}
+
+static std::string styleKey(const Label* l, const TextStyle& style) {
+    return engine::format("%s|%g|%gx%g|%d%d|", style.font.c_str(), double(style.size), double(style.boxWidth),
+                          double(style.boxHeight), int(style.hAlign), int(style.vAlign)) +
+           l->getString();
+}
+
+void GlRenderer::Impl::measureLabel(Label* l) {
+    const Size dims = l->getDimensions();
+    if (dims.width > 0 && dims.height > 0) return;  // the box is its size
+    TextStyle style = styleOf(l);
+    std::string key = styleKey(l, style);
+    Measured& known = measuredLabels[l];
+    known.lastSeen = frame;
+    // The size check catches a new label that took a gone one's address.
+    if (known.key == key && known.size == l->getContentSize()) return;
+    known.key = key;
+    float w = 0, h = 0;
+    TextRasterizer::shared().measure(l->getString(), style, w, h);
+    known.size = Size(dims.width > 0 ? dims.width : w, dims.height > 0 ? dims.height : h);
+    l->setMeasuredSize(known.size);
+}
+
+static void drawLabel(GlRenderer::Impl& m, Label* l, const Transform& world) {
+    const Size size = l->getContentSize();
+    if (l->getString().empty() || size.width <= 0 || size.height <= 0 || l->getOpacity() == 0) return;
+    TextStyle style = styleOf(l);
+    if (style.boxWidth > 0 && style.boxHeight <= 0) style.boxHeight = size.height;
+    // Glyphs are shaped for the pixels they land on, so text stays sharp
+    // in a big window.
+    const float scale = m.current.pixelHeight / std::max(1.0f, m.current.pointsHeight);
+    const std::string key = styleKey(l, style) + engine::format("@%g", double(scale));
+    OwnTexture* own = m.textTexture(l, key, l->getString(), style, scale);
+    if (!own || !own->id || own->width == 0) return;
+    const Color4B tc = l->getTextColor();
+    const Color3B nc = l->getColor();
+    const Color3B colour(static_cast<uint8_t>(tc.r * nc.r / 255), static_cast<uint8_t>(tc.g * nc.g / 255),
+                         static_cast<uint8_t>(tc.b * nc.b / 255));
+    const auto opacity = static_cast<uint8_t>(tc.a * l->getOpacity() / 255);
+    // Without a box the bitmap is the text's extent; with one, the box.
+    const float w = style.boxWidth > 0 ? style.boxWidth : own->width / scale;
+    const float h = style.boxHeight > 0 ? style.boxHeight : own->height / scale;
+    const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+    emitQuad(m.batch, own->id, Blend{}, world, Rect(0, size.height - h, w, h), uv, colour, opacity);
+}
+
+// --- particles -------------------------------------------------------------------
+
+static uint8_t byteOf(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+
+static void drawParticles(GlRenderer::Impl& m, ParticleSystem* p, const Transform& world) {
+    const std::vector<Particle>& particles = p->getParticles();
+    if (particles.empty()) return;
+    Texture* t = p->getTexture();
+    unsigned name = t ? GpuTextures::name(t) : 0;
+    if (!name) name = m.batch.whiteTexture();
+    // Particle files are written for premultiplied pictures; ours keep
+    // straight alpha, for which the same look is source-alpha blending.
+    BlendFunc bf = p->getBlendFunc();
+    if (bf.src == BlendFactor::One && bf.dst == BlendFactor::OneMinusSrcAlpha) bf.src = BlendFactor::SrcAlpha;
+    const Blend blend = glBlend(bf);
+    const bool flip = t && !t->hasPixels();
+    const float v0 = flip ? 1.0f : 0.0f, v1 = flip ? 0.0f : 1.0f;
+    for (const Particle& q : particles) {
+        if (q.size <= 0) continue;
+        const float h = q.size / 2;
+        const float rad = -q.rotation * 3.14159265f / 180.0f;  // clockwise degrees
+        const float c = std::cos(rad), sn = std::sin(rad);
+        const Vec2 local[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        const float uv[8] = {0, v1, 1, v1, 1, v0, 0, v0};
+        Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec2 r(local[i].x * c - local[i].y * sn + q.pos.x, local[i].x * sn + local[i].y * c + q.pos.y);
+            Vec2 w = world.apply(r);
+            v[i].x = w.x;
+            v[i].y = w.y;
+            v[i].u = uv[i * 2];
+            v[i].v = uv[i * 2 + 1];
+            v[i].r = byteOf(q.color.r);
+            v[i].g = byteOf(q.color.g);
+            v[i].b = byteOf(q.color.b);
+            v[i].a = byteOf(q.color.a * p->getOpacity() / 255.0f);
+        }
+        m.batch.quad(name, blend, v);
+    }
+}
+
+// --- dispatch ------------------------------------------------------------------
+
+void GlRenderer::Impl::drawContent(Node* node, const Transform& world) {
+    if (auto* s = dynamic_cast<Sprite*>(node)) {
+        drawSprite(*this, s, world);
+    } else if (auto* l = dynamic_cast<LayerColor*>(node)) {
+        drawLayerColor(*this, l, world);
+    } else if (auto* t = dynamic_cast<Label*>(node)) {
+        drawLabel(*this, t, world);
+    } else if (auto* p = dynamic_cast<ParticleSystem*>(node)) {
+        drawParticles(*this, p, world);
+    }
+}
+
+void GlRenderer::Impl::prepare(Node* node) {
+    if (auto* l = dynamic_cast<Label*>(node)) measureLabel(l);
+}
+
+bool GlRenderer::Impl::clipSpecOf(Node* node, ClipSpec& spec) {
+    auto* c = dynamic_cast<ClippingNode*>(node);
+    if (!c) return false;
+    spec.stencil = c->getStencil();
+    spec.inverted = c->isInverted();
+    spec.alphaThreshold = c->getAlphaThreshold();
+    return true;
+}
+
+bool GlRenderer::Impl::scissorOf(Node* node, const Transform& world, Rect& worldRect) {
+    auto* sv = dynamic_cast<ScrollView*>(node);
+    if (!sv || !sv->isClippingToBounds()) return false;
+    const Size view = sv->getViewSize();
+    worldRect = world.applyToRect(Rect(0, 0, view.width, view.height));
+    return true;
+}
+
+unsigned GlRenderer::Impl::glTexture(Texture* texture) { return GpuTextures::name(texture); }
+
+// --- textures of our own ---------------------------------------------------------
+
+OwnTexture* GlRenderer::Impl::textTexture(const Node* node, const std::string& key, const std::string& text,
+                                          const TextStyle& style, float scale) {
+    OwnTexture& own = nodeTextures[node];
+    own.lastUsed = frame;
+    if (own.id && own.key == key) return &own;
+    own.key = key;
+    TextBitmap bm = TextRasterizer::shared().render(text, style, scale);
+    if (bm.width == 0) {
+        own.width = own.height = 0;
+        return &own;
+    }
+    // White with the glyphs' coverage as alpha; the node's colour tints it.
+    std::vector<uint8_t> rgba(bm.coverage.size() * 4);
+    for (size_t i = 0; i < bm.coverage.size(); ++i) {
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+        rgba[i * 4 + 3] = bm.coverage[i];
+    }
+    batch.flush();
+    if (!own.id) glGenTextures(1, &own.id);
+    glBindTexture(GL_TEXTURE_2D, own.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bm.width, bm.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    own.width = bm.width;
+    own.height = bm.height;
+    return &own;
+}
+
+void GlRenderer::Impl::dropUnusedNodeTextures() {
+    // A node not drawn this frame (hidden, gone) gives its texture back; a
+    // node that shows again re-makes it.
+    for (auto it = nodeTextures.begin(); it != nodeTextures.end();) {
+        if (it->second.lastUsed < frame) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            it = nodeTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = measuredLabels.begin(); it != measuredLabels.end();) {
+        if (it->second.lastSeen < frame) it = measuredLabels.erase(it);
+        else ++it;
+    }
+}
+
+void GlRenderer::Impl::releaseAll() {
+    for (auto& [node, own] : nodeTextures)
+        if (own.id) glDeleteTextures(1, &own.id);
+    nodeTextures.clear();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,278 @@
+// hosehall: the game in a desktop window, on the real clock, with sound.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "desktop_input.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/base/asset_root.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/graphics/gl/gl_renderer.h"
+#include "engine/graphics/gl/sdl_window.h"
+#include "engine/platform/application.h"
+#include "engine/platform/host.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game_entry.h"
+#include "options.h"
+
+#ifndef HH_PLACEHOLDER_ASSETS
+#define HH_PLACEHOLDER_ASSETS ""
+#endif
+
+namespace {
+
+const char* const kTitle = "Mivos Hosehall";
+
+int noDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "hosehall: there is no display to open a window on (%s).\n"
+                 "Run it from a desktop session, or play the game headless with the runner:\n"
+                 "    hosehall-run [--assets DIR] [--shots DIR] SCRIPT\n"
+                 "(see docs/trace-format.md for the script commands; under Xvfb:\n"
+                 "    xvfb-run -a -s '-screen 0 1024x768x24' hosehall)\n",
+                 why.c_str());
+    return 1;
+}
+
+bool displayNamed() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (driver && *driver) || (x11 && *x11) || (wayland && *wayland);
+}
+
+// The settings file's folder is made when missing; without one the store
+// lives in memory only, and says so.
+void openStore(const std::string& chosen) {
+    std::string file = chosen.empty() ? desktop::defaultStoreFile() : chosen;
+    if (file.empty()) {
+        engine::log("hosehall: no home folder; settings are not kept after this run");
+        engine::Settings::get().useMemory();
+        return;
+    }
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        engine::log("hosehall: cannot make %s (%s); settings are not kept after this run", folder.c_str(),
+                    ec.message().c_str());
+        engine::Settings::get().useMemory();
+        return;
+    }
+    engine::Settings::get().useFile(file);
+}
+
+class Shots {
+public:
+    explicit Shots(engine::gl::GlRenderer* r) : renderer_(r) {}
+    // F12: a numbered file in the current folder.
+    void saveNumbered() {
+        for (int n = 1; n < 10000; ++n) {
+            std::string name = engine::format("hosehall-shot-%d.png", n);
+            if (!std::filesystem::exists(name)) {
+                if (renderer_->saveScreenshot(name)) engine::log("hosehall: screenshot %s", name.c_str());
+                return;
+            }
+        }
+    }
+    bool save(const std::string& file) {
+        bool ok = renderer_->saveScreenshot(file);
+        if (ok) engine::log("hosehall: screenshot %s", file.c_str());
+        return ok;
+    }
+
+private:
+    engine::gl::GlRenderer* renderer_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::Options opt;
+    std::string problem;
+    if (!desktop::parseOptions(argc, argv, opt, problem)) {
+        std::fprintf(stderr, "hosehall: %s\n%s", problem.c_str(), desktop::kUsage);
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(desktop::kUsage, stdout);
+        return 0;
+    }
+    if (!displayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+
+    std::string assets = opt.assets.empty() ? HH_PLACEHOLDER_ASSETS : opt.assets;
+    std::error_code ec;
+    if (!assets.empty() && !std::filesystem::is_directory(assets, ec)) {
+        std::fprintf(stderr, "hosehall: the asset folder %s does not exist\n", assets.c_str());
+        return 2;
+    }
+    engine::setAssetRoot(assets);
+
+    // The window first: without a display there is nothing else to do.
+    std::unique_ptr<engine::gl::SdlWindow> window =
+        engine::gl::SdlWindow::create(kTitle, opt.width, opt.height, opt.fullscreen);
+    if (!window) return noDisplay(engine::gl::SdlWindow::lastError());
+    std::unique_ptr<engine::gl::GlRenderer> renderer = engine::gl::GlRenderer::create();
+    if (!renderer) {
+        std::fprintf(stderr, "hosehall: GLES 2 drawing does not work on this display\n");
+        return 1;
+    }
+    auto pixels = [&] {
+        engine::Size p = window->pixelSize();
+        renderer->setScreen(0, int(p.width), int(p.height));
+    };
+    pixels();
+
+    openStore(opt.store);
+    auto mixer = std::make_unique<engine::SdlMixerAudio>(engine::assetRoot());
+    engine::Audio::get().setBackend(std::move(mixer));
+    engine::setHost(std::make_unique<engine::DesktopHost>(opt.lang));
+
+    // The host's order: the start hook, the context attributes (the window
+    // already has the game's 8/8/8/8, 24, 8), then launching finished.
+    engine::Director* director = engine::Director::getInstance();
+    engine::View view(kTitle, window->windowSize());
+    director->setOpenGLView(&view);
+    director->setRenderer(renderer.get());
+    gameStartHook();
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) {
+        std::fprintf(stderr, "hosehall: the game did not start (no application)\n");
+        return 1;
+    }
+    app->initGLContextAttrs();
+    if (!app->didFinishLaunching()) {
+        std::fprintf(stderr, "hosehall: the game did not finish launching\n");
+        return 1;
+    }
+
+    desktop::DesktopInput input;
+    Shots shots(renderer.get());
+    bool background = false;
+    bool quit = false;
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    auto next = Clock::now();
+    long long framesRun = 0;
+    const long long shotFrame = opt.shotAfter >= 0 ? static_cast<long long>(opt.shotAfter * 60 + 0.5) : -1;
+
+    auto goBackground = [&](bool away) {
+        if (away == background) return;
+        background = away;
+        if (away) {
+            input.cancelAll();
+            app->didEnterBackground();
+        } else {
+            app->willEnterForeground();
+            next = Clock::now();  // the time away counts for nothing
+        }
+    };
+
+    while (!quit && !director->hasEnded()) {
+        SDL_Event e;
+        bool redraw = false;
+        // In the background nothing moves: sleep until something happens.
+        bool have = background ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
+        while (have) {
+            switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    view.setFrameSize(window->windowSize());
+                    pixels();
+                    redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    goBackground(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    goBackground(false);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redraw = true;
+                    break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F12) {
+                    if (!e.key.repeat) shots.saveNumbered();
+                    break;
+                }
+                input.handle(e);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym != SDLK_F12) input.handle(e);
+                break;
+            default:
+                input.handle(e);
+                break;
+            }
+            have = SDL_PollEvent(&e);
+        }
+        if (quit) break;
+
+        if (background) {
+            // The loop is stopped; input still reaches the queue and the
+            // window keeps its last picture.
+            director->frame();
+            if (redraw && director->getRunningScene()) {
+                renderer->drawFrame(director->getRunningScene());
+                window->swap();
+            }
+            continue;
+        }
+
+        // Whole frames of 1/60 s on the real clock; after a stall, at most
+        // a few to catch up, and only the last of them is drawn.
+        auto now = Clock::now();
+        int due = 0;
+        while (next <= now && due < 5) {
+            next += step;
+            ++due;
+        }
+        if (next <= now) next = now + step;
+        if (due == 0) {
+            if (redraw && director->getRunningScene()) {
+                renderer->drawFrame(director->getRunningScene());
+                window->swap();
+            }
+            auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+            if (wait > 1) SDL_Delay(static_cast<Uint32>(wait - 1));
+            continue;
+        }
+        for (int i = 0; i < due && !director->hasEnded(); ++i) {
+            renderer->setDrawing(i == due - 1 || framesRun + 1 == shotFrame);
+            engine::FrameClock::advance();
+            director->frame();
+            ++framesRun;
+            if (framesRun == shotFrame) shots.save(opt.shotFile);
+        }
+        renderer->setDrawing(true);
+        window->swap();
+    }
+
+    // Down in the order things were made: the game, the drawing, the sound.
+    engine::Settings::get().flush();
+    director->setRenderer(nullptr);
+    engine::Director::purge();
+    renderer.reset();
+    window.reset();
+    engine::Audio::get().setBackend(nullptr);
+    SDL_Quit();
+    return 0;
+}

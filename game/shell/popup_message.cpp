@@ -1,11 +1,16 @@
 #include "shell/popup_message.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/menu_item.h"
+#include "shell/language.h"
+#include "shell/scene_popup.h"
 
 namespace {
 // Every popup_message alive, so that a delegate that goes away can be
@@ -14,6 +19,9 @@ std::vector<popup_message*>& livePopups() {
     static std::vector<popup_message*> popups;
     return popups;
 }
+
+// Button menus draw above, and take touches before, everything else.
+constexpr float kButtonGlobalZ = 2147483648.0f;
 }  // namespace
 
 popup_message_Delegate::~popup_message_Delegate() { popup_message::forgetDelegate(this); }
@@ -23,52 +31,97 @@ void popup_message::forgetDelegate(popup_message_Delegate* delegate) {
         if (popup->delegate_ == delegate) popup->delegate_ = nullptr;
 }
 
-popup_message* popup_message::create() {
-    auto* popup = new popup_message();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    return popup;  // holds its own reference
-}
+popup_message* popup_message::create() { return makePopup<popup_message>(); }
+
+popup_message::popup_message() = default;
 
 bool popup_message::init() {
     if (!engine::Layer::init()) return false;
     livePopups().push_back(this);
-    scene_ = engine::Director::getInstance()->getRunningScene();
+
+    // Chinese has no pressed pictures of its own; every other language but
+    // Korean shows the English ones.
+    std::string okNormal, okPressed, noNormal, noPressed;
+    int lang = languageIndex();
+    if (lang == 2) {
+        okNormal = okPressed = "img/popup/popup_bt_ok01_2.png";
+        noNormal = noPressed = "img/popup/popup_bt_no01_2.png";
+    } else {
+        int n = lang == 1 ? 1 : 0;
+        okNormal = engine::format("img/popup/popup_bt_ok01_%d.png", n);
+        okPressed = engine::format("img/popup/popup_bt_ok02_%d.png", n);
+        noNormal = engine::format("img/popup/popup_bt_no01_%d.png", n);
+        noPressed = engine::format("img/popup/popup_bt_no02_%d.png", n);
+    }
+    okItem_ = engine::MenuItemImage::create(okNormal, okPressed,
+                                            [this](engine::Ref* sender) { popup_message_onClickOk(sender); });
+    cancelItem_ = engine::MenuItemImage::create(
+        noNormal, noPressed, [this](engine::Ref* sender) { popup_message_onClickCancel(sender); });
+    if (okItem_) okItem_->retain();
+    if (cancelItem_) cancelItem_->retain();
+
+    scene_ = runningScene();
+    listenClaimingEveryTouch(this);
     return true;
 }
-
-popup_message::popup_message() = default;
 
 popup_message::~popup_message() {
     auto& popups = livePopups();
     popups.erase(std::remove(popups.begin(), popups.end(), this), popups.end());
+    if (okItem_) okItem_->release();
+    if (cancelItem_) cancelItem_->release();
     engine::log("popup_message::~popup_message()");
 }
 
 void popup_message::show() {
-    if (scene_) scene_->addChild(this, INT_MAX);
+    addDim(this, 150);
+
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel_ = engine::Sprite::create("img/popup/popup_bg.png");
+    if (!panel_) {
+        presentPopup(this, scene_);
+        return;
+    }
+    panel_->setPosition(win.width / 2, win.height / 2);
+    addChild(panel_);
+    engine::Size p = panel_->getContentSize();
+
+    if (hasMessage_) {
+        label_ = engine::Label::createWithTTF(message_, "fonts/HYKANB.TTF", 35,
+                                              engine::Size(p.width - 100, p.height - 100),
+                                              engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+        if (label_) {
+            label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            label_->setPosition(p.width / 2, p.height / 2 + 50);
+            label_->setTextColor(engine::Color4B(102, 102, 102, 255));
+            panel_->addChild(label_);
+        }
+    }
+
+    auto addButton = [&](engine::MenuItemImage* item, float x) {
+        if (!item) return;
+        engine::Menu* menu = engine::Menu::createWithItem(item);
+        if (!menu) return;
+        menu->setGlobalZOrder(kButtonGlobalZ);
+        menu->setPosition(x, 80);
+        panel_->addChild(menu);
+    };
+    addButton(okItem_, p.width / 2 - 150);
+    addButton(cancelItem_, p.width / 2 + 150);
+
+    scaleIn(panel_);
+    presentPopup(this, scene_);
 }
 
-void popup_message::dismiss() {
-    if (closed_) return;
-    closed_ = true;
-    removeAllChildren();
-    removeFromParent();
-    release();
-}
+void popup_message::dismiss() { closePopup(this, closed_); }
 
 void popup_message::onExit() {
     engine::Layer::onExit();
-    // Left the stage with its scene, never dismissed: let go of itself, or
-    // nothing would ever free it.
-    if (!closed_) {
-        closed_ = true;
-        release();
-    }
+    popupLeftStage(this, closed_);
 }
 
+// Neither press plays a sound or closes the popup: the delegate decides.
+// It may dismiss the popup, so nothing here touches it afterwards.
 void popup_message::popup_message_onClickOk(engine::Ref*) {
     if (delegate_) delegate_->popup_message_onClickOk(this, index_);
 }

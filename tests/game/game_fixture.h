@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "engine/platform/headless_session.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/node.h"
 #include "game_entry.h"
 #include "shell/Management.h"
@@ -85,6 +87,13 @@ protected:
     void pause() { session->pause(); }
     void resume() { session->resume(); }
 
+    // Puts a scene of the test's own on the stage in place of the running
+    // one, without a transition, and runs the frame that carries it out.
+    void showScene(engine::Scene* scene) {
+        engine::Director::getInstance()->replaceScene(scene);
+        frames(1);
+    }
+
     // The centre of a node's box on the screen, where a finger would touch it.
     static engine::Vec2 centreOf(const engine::Node* node) {
         engine::Rect box = node->getParent()
@@ -128,6 +137,13 @@ protected:
             if (withoutFrame(line) != event) continue;
             if (nth-- == 0) return std::stoll(line.substr(0, line.find(' ')));
         }
+        return -1;
+    }
+    // The frame of the first event that starts with prefix; -1 if none.
+    long long frameWith(const std::string& prefix) const {
+        for (const std::string& line : session->trace())
+            if (withoutFrame(line).compare(0, prefix.size(), prefix) == 0)
+                return std::stoll(line.substr(0, line.find(' ')));
         return -1;
     }
     void clearTrace() { session->clearTrace(); }

@@ -1,0 +1,65 @@
+#include "shell/scene_popup.h"
+
+#include <climits>
+
+#include "engine/action/actions.h"
+#include "engine/action/easing.h"
+#include "engine/graphics/layer_color.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+engine::EventListenerTouchOneByOne* listenClaimingEveryTouch(engine::Node* popup) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, popup);
+    return listener;
+}
+
+void addDim(engine::Node* popup, uint8_t alpha) {
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, alpha), win.width, win.height))
+        popup->addChild(dim);
+}
+
+void dropIn(engine::Node* panel) {
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel->setPosition(win.width / 2, win.height + 400);
+    panel->runAction(engine::EaseBounceOut::create(
+        engine::MoveTo::create(0.8f, engine::Vec2(win.width / 2, win.height / 2))));
+}
+
+void scaleIn(engine::Node* panel) {
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel->setPosition(win.width / 2, win.height / 2);
+    panel->setScale(0.5f);
+    panel->setOpacity(0);
+    panel->runAction(engine::Spawn::create({
+        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
+        engine::FadeIn::create(0.3f),
+    }));
+}
+
+void presentPopup(engine::Node* popup, engine::Scene* scene) {
+    if (scene) scene->addChild(popup, INT_MAX);
+}
+
+void closePopup(engine::Node* popup, bool& closed) {
+    if (closed) return;
+    closed = true;
+    popup->removeAllChildren();
+    popup->removeFromParent();
+    popup->release();  // may free the popup: nothing after this
+}
+
+void popupLeftStage(engine::Node* popup, bool& closed) {
+    if (closed) return;
+    closed = true;
+    // The scene still holds the popup as its child, so this never frees it
+    // here; the scene's own release does.
+    popup->release();
+}

@@ -1,0 +1,165 @@
+// Start-up: the settings each launch writes, its log lines and host calls,
+// the seasonal flag across launches, and the trip to the background.
+#include "game_fixture.h"
+
+#include "engine/platform/settings.h"
+#include "shell/StationApp.h"
+#include "shell/language.h"
+
+namespace {
+
+class StartupTest : public GameFixture {
+protected:
+    // The lines of a launch that a player's host and log would show.
+    std::vector<std::string> launchLines() const {
+        return eventsStartingWith({"log gameStartHook", "log ENGLISH", "log KOREAN", "log CHINESE_SIMPLIFIED",
+                                   "log -------------", "log firstsetting", "host trackEvent", "host trackView",
+                                   "store-flush"});
+    }
+};
+
+struct LanguageCase {
+    const char* device;
+    const char* language;
+    const char* chinaMarket;
+    const char* chinaLanguage;  // "" when not written
+    const char* logLine;        // "" when there is none
+    int index;
+    int bit;
+};
+
+class LanguageTest : public StartupTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+const LanguageCase kLanguages[] = {
+    {"en", "0", "false", "", "ENGLISH", 0, 0},
+    {"ko", "1", "false", "", "KOREAN", 1, 1},
+    {"zh", "2", "true", "0", "CHINESE_SIMPLIFIED", 2, 0},
+    {"fr", "0", "false", "", "", 0, 0},
+    {"ja", "0", "false", "", "", 0, 0},
+    {"pl", "0", "false", "", "", 0, 0},
+    {"sv", "0", "false", "", "ENGLISH", 0, 0},  // a code the query does not list counts as English
+    {"zh-TW", "0", "false", "", "ENGLISH", 0, 0},  // the whole code is compared
+};
+
+TEST_P(LanguageTest, FirstLaunchWritesLanguageSettingsLogsAndSendsFirstRunEvent) {
+    const LanguageCase& c = GetParam();
+    options.lang = c.device;
+    launch();
+
+    EXPECT_EQ(stored("language"), c.language);
+    EXPECT_EQ(stored("ChinaMarket"), c.chinaMarket);
+    EXPECT_EQ(stored("Chinalanguage"), c.chinaLanguage);
+    EXPECT_EQ(stored("firstSetting"), "true");
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(stored("mission_" + std::to_string(i)), "0") << i;
+    EXPECT_EQ(languageIndex(), c.index);
+    EXPECT_EQ(languageBit(), c.bit);
+
+    std::vector<std::string> expected = {"log gameStartHook"};
+    if (*c.logLine) expected.push_back(std::string("log ") + c.logLine);
+    expected.insert(expected.end(), {"log ------------- 2016 6 1", "store-flush", "log firstsetting",
+                                     "host trackEvent (I)V 100", "store-flush", "host trackView ()V"});
+    EXPECT_EQ(launchLines(), expected);
+    EXPECT_EQ(frameOf("enter logo"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LanguageTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) {
+                             std::string name = info.param.device;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+TEST_F(StartupTest, LanguageQueryNumbersEveryListedCode) {
+    const std::pair<const char*, int> codes[] = {
+        {"en", 0}, {"fr", 2},  {"it", 3},  {"de", 4},  {"es", 5},  {"nl", 6},  {"ru", 7}, {"ko", 8},
+        {"ja", 9}, {"hu", 10}, {"pt", 11}, {"ar", 12}, {"nb", 13}, {"pl", 14}, {"zh", 16}, {"sv", 0},
+        {"", 0},   {"EN", 0},  {"kor", 0},
+    };
+    for (const auto& [code, value] : codes) EXPECT_EQ(StationApp::queryLanguage(code), value) << code;
+}
+
+TEST_F(StartupTest, LaterLaunchKeepsCountersAndSendsNoFirstRunEvent) {
+    keepStoreAcrossLaunches();
+    launch();
+    engine::Settings::get().setInt("mission_3", 4);
+    engine::Settings::get().flush();
+    endGame();
+
+    options.lang = "ko";
+    launch();
+    EXPECT_FALSE(hasEvent("host trackEvent (I)V 100"));
+    EXPECT_FALSE(hasEvent("log firstsetting"));
+    EXPECT_TRUE(eventsStartingWith({"store mission_"}).empty());
+    EXPECT_EQ(stored("mission_3"), "4");
+    EXPECT_EQ(stored("language"), "1");
+    // The maker logo creates the bridge now, and says it started.
+    EXPECT_EQ(launchLines(), (std::vector<std::string>{"log gameStartHook", "log KOREAN",
+                                                       "log ------------- 2016 6 1", "store-flush",
+                                                       "store-flush", "host trackView ()V"}));
+}
+
+TEST_F(StartupTest, ChineseDeviceTurnedEnglishLeavesMarketButKeepsChineseLanguageValue) {
+    keepStoreAcrossLaunches();
+    options.lang = "zh";
+    launch();
+    endGame();
+    options.lang = "en";
+    launch();
+    EXPECT_EQ(stored("language"), "0");
+    EXPECT_EQ(stored("ChinaMarket"), "false");
+    EXPECT_EQ(stored("Chinalanguage"), "0");
+    EXPECT_FALSE(hasEvent("store Chinalanguage 0"));
+}
+
+struct SeasonCase {
+    std::vector<const char*> launches;  // local times, one launch each
+    const char* xmas;                   // after the last launch
+};
+
+class SeasonTest : public StartupTest, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(SeasonTest, SeasonalFlagIsSetInNovemberOrDecemberAndNeverCleared) {
+    keepStoreAcrossLaunches();
+    for (const char* time : GetParam().launches) {
+        options.time = time;
+        launch();
+        endGame();
+    }
+    launch();  // read back on a launch in June
+    EXPECT_EQ(stored("xmas"), GetParam().xmas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, SeasonTest,
+                         ::testing::Values(SeasonCase{{"2016-11-30 09:00:00", "2017-01-02 09:00:00"}, "true"},
+                                           SeasonCase{{"2016-12-31 23:59:00"}, "true"},
+                                           SeasonCase{{"2016-10-31 20:00:00"}, ""},
+                                           SeasonCase{{"2017-01-01 00:00:00"}, ""}));
+
+TEST_F(StartupTest, DateLineShowsTheLocalDate) {
+    options.time = "2016-11-30 23:59:30";
+    launch();
+    EXPECT_TRUE(hasEvent("log ------------- 2016 11 30"));
+    EXPECT_TRUE(hasEvent("store xmas true"));
+}
+
+TEST_F(StartupTest, BackgroundDuringLogoWaitsAndDoesNotCatchUp) {
+    launch();
+    wait(1.0);
+    pause();
+    long long paused = frame();
+    wait(60.0);
+    resume();
+    long long resumed = frame();
+    wait(5.0);
+
+    EXPECT_EQ(resumed - paused, 3600);
+    // 2.5 s of the logo's 3.5 s were still to run after the return.
+    EXPECT_EQ(frameOf("exit logo"), resumed + 150);
+    std::vector<std::string> music = eventsStartingWith({"bgm-pause", "bgm-resume"});
+    EXPECT_EQ(music, (std::vector<std::string>{"bgm-pause", "bgm-resume"}));
+    EXPECT_EQ(frameOf("bgm-pause"), paused);
+    EXPECT_EQ(frameOf("bgm-resume"), resumed);
+}
+
+}  // namespace

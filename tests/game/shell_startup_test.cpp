@@ -143,9 +143,18 @@ TEST_F(StartupTest, DateLineShowsTheLocalDate) {
     EXPECT_TRUE(hasEvent("store xmas true"));
 }
 
-TEST_F(StartupTest, BackgroundDuringLogoWaitsAndDoesNotCatchUp) {
+struct BackgroundCase {
+    const char* scene;  // the splash that is showing
+    double awayAfter;   // seconds after launch
+    int framesLeft;     // of the splash's 3.5 s after the return
+};
+
+class BackgroundTest : public StartupTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundTest, TimeInTheBackgroundCountsTowardsNoDelay) {
+    const BackgroundCase& c = GetParam();
     launch();
-    wait(1.0);
+    wait(c.awayAfter);
     pause();
     long long paused = frame();
     wait(60.0);
@@ -154,12 +163,16 @@ TEST_F(StartupTest, BackgroundDuringLogoWaitsAndDoesNotCatchUp) {
     wait(5.0);
 
     EXPECT_EQ(resumed - paused, 3600);
-    // 2.5 s of the logo's 3.5 s were still to run after the return.
-    EXPECT_EQ(frameOf("exit logo"), resumed + 150);
+    EXPECT_EQ(frameOf(std::string("exit ") + c.scene), resumed + c.framesLeft);
     std::vector<std::string> music = eventsStartingWith({"bgm-pause", "bgm-resume"});
     EXPECT_EQ(music, (std::vector<std::string>{"bgm-pause", "bgm-resume"}));
     EXPECT_EQ(frameOf("bgm-pause"), paused);
     EXPECT_EQ(frameOf("bgm-resume"), resumed);
 }
+
+// The logo runs from frame 0, the intro from frame 211 (the loader's fade).
+INSTANTIATE_TEST_SUITE_P(Splashes, BackgroundTest,
+                         ::testing::Values(BackgroundCase{"logo", 1.0, 150}, BackgroundCase{"intro", 5.0, 121}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -21,7 +21,10 @@ Director* Director::getInstance() {
 Director* Director::getInstanceIfAlive() { return g_director; }
 
 void Director::purge() {
-    if (!g_director) return;
+    if (!g_director) {
+        AutoreleasePool::drain();
+        return;
+    }
     Director* d = g_director;
     // Take the scenes off the stage first, while the director still answers
     // the nodes' clean-up.

@@ -140,7 +140,7 @@ SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     SpriteFrame* f = findSpriteFrame(name);
-    if (!f) log("warning: no sprite frame \"%s\" in the loaded sheets", name.c_str());
+    if (!f && warned_.insert(name).second) log("warning: no sprite frame \"%s\" in the loaded sheets", name.c_str());
     return f;
 }
 
@@ -191,6 +191,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     for (auto& e : frames_) e.second->release();
     frames_.clear();
     sheets_.clear();
+    warned_.clear();
 }
 
 bool SpriteFrameCache::isSheetLoaded(const std::string& plist) const { return sheets_.count(sheetKey(plist)) > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // Named frames of the sprite sheets loaded so far.
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/graphics/sprite_frame.h"
@@ -26,7 +27,8 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    // Null, with one warning, when no loaded sheet has the frame.
+    // Null when no loaded sheet has the frame, with a warning (once per name
+    // until the frames are removed).
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     // Null and silent.
     SpriteFrame* findSpriteFrame(const std::string& name) const;
@@ -46,6 +48,7 @@ private:
 
     std::map<std::string, SpriteFrame*> frames_;  // each retained once
     std::map<std::string, bool> sheets_;
+    mutable std::set<std::string> warned_;
 };
 
 }  // namespace engine

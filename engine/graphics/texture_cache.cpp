@@ -43,7 +43,7 @@ Texture* TextureCache::load(const std::string& path, bool warn) {
         textures_[key] = t;
         return t;
     }
-    if (warn) log("warning: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+    if (warn && warned_.insert(key).second) log("warning: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
     return nullptr;
 }
 
@@ -89,6 +89,7 @@ void TextureCache::removeTexture(Texture* texture) {
 void TextureCache::removeAllTextures() {
     for (auto& entry : textures_) entry.second->release();
     textures_.clear();
+    warned_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures loaded once by path and shared by every sprite that shows them.
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -15,8 +16,8 @@ public:
     static void purge();
 
     // The texture for an asset path, loading it the first time. A missing
-    // or broken file gives null and one warning line naming the path; a
-    // later call tries again.
+    // or broken file gives null and a warning line naming the path, once per
+    // path until the cache is emptied; a later call tries the file again.
     Texture* addImage(const std::string& path);
     // As addImage, but silent on failure: for callers with a fallback.
     Texture* tryAddImage(const std::string& path);
@@ -39,6 +40,7 @@ private:
     // Keyed by the path as the game names it; the asset root is part of the
     // key so that a changed root never serves a stale picture.
     std::map<std::string, Texture*> textures_;  // each retained once
+    std::set<std::string> warned_;
 };
 
 }  // namespace engine

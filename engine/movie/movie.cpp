@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
+#include "engine/base/asset_root.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
@@ -32,8 +34,17 @@ std::weak_ptr<int>& tickToken() {
     return token;
 }
 
+// Paths already warned about in this run: a snowflake made every second
+// from a missing movie says so once.
+std::set<std::string>& warned() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
 void ensureTick() {
     if (!tickToken().expired()) return;
+    // A new scheduler is a new run (Director::purge): warn afresh.
+    warned().clear();
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     if (!scheduler) return;
     auto token = std::make_shared<int>(0);
@@ -62,9 +73,11 @@ bool Movie::initWithFile(const std::string& lwfPath) {
     // top-left corner.
     setAnchorPoint({0.0f, 1.0f});
     path_ = lwfPath;
+    ensureTick();
     std::string error;
     loaded_ = loadMovieDescription(lwfPath, description_, error);
-    if (!loaded_) log("warning: cannot load movie \"%s\": %s", lwfPath.c_str(), error.c_str());
+    if (!loaded_ && warned().insert(assetPath(lwfPath)).second)
+        log("warning: cannot load movie \"%s\": %s", lwfPath.c_str(), error.c_str());
     setContentSize(description_.size);
 
     tracks_.clear();
@@ -84,7 +97,6 @@ bool Movie::initWithFile(const std::string& lwfPath) {
             startSegment(i, tl.labelIndex(tl.start), 0);
         }
     }
-    ensureTick();
     return true;
 }
 

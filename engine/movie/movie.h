@@ -34,7 +34,7 @@ public:
     using EventHandler = std::function<void(Movie*)>;
 
     // A missing or unreadable description gives a movie with no instances
-    // (one warning); it is still a working node.
+    // and a warning (once per path in a run); it is still a working node.
     static Movie* create(const std::string& lwfPath);
     virtual bool initWithFile(const std::string& lwfPath);
 

@@ -204,6 +204,9 @@ TEST_F(MovieTest, MissingOrBrokenDescriptionGivesAMovieWithNoInstancesAndOneWarn
         EXPECT_NE(logs_[0].find(c.why), std::string::npos) << logs_[0];
         EXPECT_EQ(describeNodeExtras(m), "movie=" + path + "[unreadable]");
     }
+    logs_.clear();
+    Movie::create("lwf/missing.lwf");
+    EXPECT_TRUE(logs_.empty()) << "a path warns once in a run";
 }
 
 }  // namespace

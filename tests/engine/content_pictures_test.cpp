@@ -23,7 +23,8 @@ TEST_F(PicturesTest, MissingPictureIsAnEmptySpriteWithOneWarningNamingIt) {
 
     EXPECT_EQ(s->getTexture(), nullptr);
     EXPECT_EQ(s->getContentSize(), Size(0, 0));
-    EXPECT_EQ(logsWith("img/nothing/here.png"), 1);
+    Sprite::create("img/nothing/here.png");
+    EXPECT_EQ(logsWith("img/nothing/here.png"), 1) << "once for the path, not for every sprite";
     EXPECT_EQ(describeNodeExtras(s), "file=img/nothing/here.png texture=missing");
 
     // A broken file is refused the same way.

@@ -1,6 +1,7 @@
 // Pictures, sheets and frame animations as the game uses them: missing
 // pictures stay empty sprites, sheets in both atlas layouts give the same
 // frames, and door animations end on their last frame.
+#include "engine/action/actions.h"
 #include "engine/action/animation.h"
 #include "engine/graphics/describe.h"
 #include "engine/graphics/sprite.h"
@@ -175,6 +176,17 @@ TEST_F(DoorAnimationTest, ReversedPlaysBackwardsAndKeptActionRunsAgain) {
     frames(30);
     EXPECT_EQ(door_->getFrameName(), "open_02.png");
     open->release();
+}
+
+// The activity indicator: an endless frame animation, stopped on its frame.
+TEST_F(DoorAnimationTest, EndlessAnimationCyclesAndStopsOnTheFrameItShowed) {
+    EXPECT_EQ(play(RepeatForever::create(Animate::create(animation_)), 28),
+              expand({{"open_01.png", 5}, {"open_02.png", 6}, {"open_03.png", 6}, {"open_04.png", 7},
+                      {"open_01.png", 4}}));
+    frames(6);
+    door_->stopAllActions();
+    frames(30);
+    EXPECT_EQ(door_->getFrameName(), "open_02.png");
 }
 
 TEST_F(DoorAnimationTest, RestoringAnimationGoesBackToThePictureItStartedFrom) {

@@ -89,6 +89,8 @@ void GlRenderer::drawFrame(Node* runningScene) {
     lastDrawCalls_ = m.batch.drawCalls();
 }
 
+long long GlRenderer::framesDrawn() const { return impl_->frame; }
+
 void GlRenderer::setColorMask(bool r, bool g, bool b, bool a) {
     Impl& m = *impl_;
     m.batch.flush();

@@ -41,6 +41,7 @@ public:
 
     // Draw calls of the last frame drawn: what batching saves.
     int lastFrameDrawCalls() const { return lastDrawCalls_; }
+    long long framesDrawn() const;
 
     struct Impl;
 

@@ -117,6 +117,7 @@ struct GlRenderer::Impl {
     // A node's own texture of our making, re-made only when `key` changes.
     OwnTexture* textTexture(const Node* node, const std::string& key, const std::string& text,
                             const TextStyle& style, float scale);
+    bool hasTextTexture(const Node* node, const std::string& key) const;
     void dropUnusedNodeTextures();
     void releaseAll();
 };

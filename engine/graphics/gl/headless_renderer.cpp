@@ -46,7 +46,11 @@ void HeadlessRenderer::drawNow() {
     renderer_->drawFrame(Director::getInstance()->getRunningScene());
 }
 
-bool HeadlessRenderer::saveScreenshot(const std::string& path) { return renderer_->saveScreenshot(path); }
+bool HeadlessRenderer::saveScreenshot(const std::string& path) {
+    // Nothing drawn yet (a shot before the first frame): draw what is there.
+    if (renderer_->framesDrawn() == 0) drawNow();
+    return renderer_->saveScreenshot(path);
+}
 
 bool HeadlessRenderer::readPixels(std::vector<uint8_t>& rgba) {
     int w = 0, h = 0;

@@ -34,7 +34,8 @@ public:
 
     // Draws the running scene now, without a frame of the game.
     void drawNow();
-    // The last frame drawn, as an RGB PNG. False (and one log line) on failure.
+    // The last frame drawn (the running scene now, before any frame), as an
+    // RGB PNG. False (and one log line) on failure.
     bool saveScreenshot(const std::string& path);
     // The last frame drawn, rows top to bottom, RGBA.
     bool readPixels(std::vector<uint8_t>& rgba);

@@ -13,6 +13,8 @@
 #include "engine/graphics/layer_color.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite.h"
+#include "engine/movie/movie.h"
+#include "engine/ui/video_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/scroll_view.h"
 
@@ -215,6 +217,93 @@ static void drawParticles(GlRenderer::Impl& m, ParticleSystem* p, const Transfor
     }
 }
 
+// --- stand-ins: movies and the video ------------------------------------------------
+
+// A caption of our own making in the middle of a local rectangle, shrunk
+// to fit its width, with a light halo so it reads on any background.
+static void drawCaption(GlRenderer::Impl& m, const Node* node, const std::string& text, const Rect& box,
+                        float fontSize, Color3B colour, const Transform& world) {
+    if (text.empty() || box.size.width < 8 || box.size.height < 8) return;
+    const float scale = m.current.pixelHeight / std::max(1.0f, m.current.pointsHeight);
+    const std::string key = engine::format("caption|%g|%gx%g@%g|", double(fontSize), double(box.size.width),
+                                           double(box.size.height), double(scale)) + text;
+    TextStyle style;
+    style.font = "DejaVu Sans";
+    style.size = std::min(fontSize, box.size.height * 0.8f);
+    style.boxWidth = box.size.width - 4;
+    style.boxHeight = box.size.height - 4;
+    style.hAlign = HAlign::Center;
+    style.vAlign = VAlign::Center;
+    if (!m.hasTextTexture(node, key)) {
+        // Measured only when the caption changes, not every frame.
+        TextStyle free = style;
+        free.boxWidth = free.boxHeight = 0;
+        float w = 0, h = 0;
+        TextRasterizer::shared().measure(text, free, w, h);
+        if (w > style.boxWidth) style.size = std::max(6.0f, style.size * style.boxWidth / w);
+    }
+    OwnTexture* own = m.textTexture(node, key, text, style, scale);
+    if (!own || !own->id || own->width == 0) return;
+    const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+    const Rect at(box.minX() + 2, box.minY() + 2, style.boxWidth, style.boxHeight);
+    const bool darkInk = colour.r + colour.g + colour.b < 384;
+    const Color3B halo = darkInk ? Color3B(255, 255, 255) : Color3B(0, 0, 0);
+    for (Vec2 d : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)})
+        emitQuad(m.batch, own->id, Blend{}, world, Rect(at.origin + d, at.size), uv, halo, 160);
+    emitQuad(m.batch, own->id, Blend{}, world, at, uv, colour, 255);
+}
+
+static void strokeRect(GlRenderer::Impl& m, const Transform& world, const Rect& r, float w, Color4B colour) {
+    m.fillRect(world, Rect(r.minX(), r.minY(), r.size.width, w), colour);
+    m.fillRect(world, Rect(r.minX(), r.maxY() - w, r.size.width, w), colour);
+    m.fillRect(world, Rect(r.minX(), r.minY() + w, w, r.size.height - 2 * w), colour);
+    m.fillRect(world, Rect(r.maxX() - w, r.minY() + w, w, r.size.height - 2 * w), colour);
+}
+
+static std::string baseName(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// We play no movie pictures: a movie shows as a see-through box of its
+// stage size with its file and what each instance plays, so a person can
+// see where it is and that it runs.
+static void drawMovie(GlRenderer::Impl& m, Movie* movie, const Transform& world) {
+    Size size = movie->getContentSize();
+    if (size.width <= 0 || size.height <= 0) size = Size(200, 60);  // no stage size: a tag
+    const Rect box(0, 0, size.width, size.height);
+    unsigned h = 2166136261u;
+    for (char c : movie->getPath()) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const Color4B tint(static_cast<uint8_t>(120 + h % 100), static_cast<uint8_t>(120 + (h >> 8) % 100),
+                       static_cast<uint8_t>(120 + (h >> 16) % 100), movie->isLoaded() ? 70 : 170);
+    m.fillRect(world, box, tint);
+    strokeRect(m, world, box, 2, Color4B(tint.r / 2, tint.g / 2, tint.b / 2, 200));
+    std::string caption = baseName(movie->getPath());
+    if (!movie->isLoaded()) {
+        caption += "\n(no description)";
+    } else {
+        for (const Movie::InstanceState& i : movie->getInstances())
+            if (i.present && !i.label.empty()) caption += "\n" + i.name + ": " + i.label;
+    }
+    drawCaption(m, movie, caption, box, 18, Color3B(40, 40, 40), world);
+}
+
+// We decode no video: a playing (shown) player is a dark screen with its file name.
+static void drawVideo(GlRenderer::Impl& m, VideoPlayer* v, const Transform& world) {
+    Size size = v->getContentSize();
+    Transform where = world;
+    if (v->isFullScreenEnabled()) {
+        where = Transform::identity();
+        size = Size(m.current.pointsWidth, m.current.pointsHeight);
+    }
+    if (size.width <= 0 || size.height <= 0) return;
+    const Rect box(0, 0, size.width, size.height);
+    m.fillRect(where, box, Color4B(16, 16, 24, 255));
+    std::string caption = v->getFileName().empty() ? "video" : v->getFileName();
+    caption += engine::format("\n(video, %s)", videoStateName(v->getState()));
+    drawCaption(m, v, caption, box, 28, Color3B(200, 200, 210), where);
+}
+
 // --- dispatch ------------------------------------------------------------------
 
 void GlRenderer::Impl::drawContent(Node* node, const Transform& world) {
@@ -226,6 +315,10 @@ void GlRenderer::Impl::drawContent(Node* node, const Transform& world) {
         drawLabel(*this, t, world);
     } else if (auto* p = dynamic_cast<ParticleSystem*>(node)) {
         drawParticles(*this, p, world);
+    } else if (auto* mv = dynamic_cast<Movie*>(node)) {
+        drawMovie(*this, mv, world);
+    } else if (auto* v = dynamic_cast<VideoPlayer*>(node)) {
+        drawVideo(*this, v, world);
     }
 }
 
@@ -253,6 +346,11 @@ bool GlRenderer::Impl::scissorOf(Node* node, const Transform& world, Rect& world
 unsigned GlRenderer::Impl::glTexture(Texture* texture) { return GpuTextures::name(texture); }
 
 // --- textures of our own ---------------------------------------------------------
+
+bool GlRenderer::Impl::hasTextTexture(const Node* node, const std::string& key) const {
+    auto it = nodeTextures.find(node);
+    return it != nodeTextures.end() && it->second.key == key;
+}
 
 OwnTexture* GlRenderer::Impl::textTexture(const Node* node, const std::string& key, const std::string& text,
                                           const TextStyle& style, float scale) {

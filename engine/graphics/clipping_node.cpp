@@ -14,7 +14,7 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return c;
 }
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() { return ClippingNode::init(nullptr); }
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) return false;

@@ -27,11 +27,11 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return make([&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() { return LayerColor::initWithColor(Color4B(0, 0, 0, 0)); }
 
 bool LayerColor::initWithColor(const Color4B& color) {
     Size s = Director::getInstance()->getVisibleSize();
-    return initWithColor(color, s.width, s.height);
+    return LayerColor::initWithColor(color, s.width, s.height);
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {

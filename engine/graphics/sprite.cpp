@@ -37,6 +37,8 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return make([&](Sprite* s) { s->initWithSpriteFrameName(name); });
 }
 
+// The initialisers call each other by their qualified names: a game class
+// whose own init() calls initWithFile must not be called back.
 bool Sprite::init() {
     Node::init();
     setAnchorPoint({0.5f, 0.5f});
@@ -44,36 +46,38 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-    init();
+    Sprite::init();
     setTexture(file);
     return true;
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
-    init();
+    Sprite::init();
     Texture* t = TextureCache::getInstance()->addImage(file);
     file_ = file;
     apply(t, rect, false, {}, rect.size);
     return true;
 }
 
-bool Sprite::initWithTexture(Texture* texture) { return initWithTexture(texture, wholeOf(texture), false); }
+bool Sprite::initWithTexture(Texture* texture) {
+    return Sprite::initWithTexture(texture, wholeOf(texture), false);
+}
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-    init();
+    Sprite::init();
     file_ = texture ? texture->path() : std::string();
     apply(texture, rect, rotated, {}, rect.size);
     return true;
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    init();
+    Sprite::init();
     setSpriteFrame(frame);
     return true;
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
-    init();
+    Sprite::init();
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
     if (frameName_.empty()) frameName_ = name;
     return true;

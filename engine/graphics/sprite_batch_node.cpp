@@ -21,13 +21,13 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, int capaci
 bool SpriteBatchNode::init() { return Node::init(); }
 
 bool SpriteBatchNode::initWithFile(const std::string& file, int capacity) {
-    initWithTexture(TextureCache::getInstance()->addImage(file), capacity);
+    SpriteBatchNode::initWithTexture(TextureCache::getInstance()->addImage(file), capacity);
     file_ = file;
     return true;
 }
 
 bool SpriteBatchNode::initWithTexture(Texture* texture, int capacity) {
-    init();
+    SpriteBatchNode::init();
     texture_ = texture;
     file_ = texture ? texture->path() : std::string();
     capacity_ = capacity > 0 ? capacity : kDefaultCapacity;

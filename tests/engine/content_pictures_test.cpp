@@ -55,6 +55,20 @@ TEST_F(PicturesTest, BlankBoxIsAsLargeAsItsRectangleEvenWithoutItsPicture) {
     EXPECT_EQ(present->getBoundingBox(), Rect(-150, -125, 300, 250));
 }
 
+// The props set themselves up from their own init(), as the game's classes do.
+class Prop : public Sprite {
+public:
+    bool init() override { return initWithFile("img/dummy/blank.png"); }
+};
+
+TEST_F(PicturesTest, SubclassThatInitialisesFromItsOwnInitIsNotCalledBack) {
+    writePng("img/dummy/blank.png", 4, 4);
+    RefPtr<Prop> prop(new Prop());
+    prop->release();
+    EXPECT_TRUE(prop->init());
+    EXPECT_EQ(prop->getContentSize(), Size(4, 4));
+}
+
 TEST_F(PicturesTest, PictureLoadsOnceAndUnusedOnesCanBeDropped) {
     writePng("img/a.png", 30, 20);
     Sprite* one = Sprite::create("img/a.png");

@@ -123,6 +123,8 @@ void parents::onEnter() {
 void parents::callbackClose(engine::Ref*) {
     Management::sharedManagement()->isModalOpen = false;
     engine::Audio::get().playEffect(kPopSound);
+    // Moves add up: a slide down still running would carry the area past its place.
+    stopAllActions();
     runAction(engine::MoveTo::create(0.15f, engine::Vec2(0, visibleSize.height)));
     clearBusyOnLiveTitles();
     if (scrollView) scrollView->setContentOffset(engine::Vec2(0, kStartOffsetY), false);

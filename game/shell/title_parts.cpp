@@ -42,7 +42,10 @@ engine::Node* addTitleParentsArea(engine::Layer* title) {
 }
 
 void slideParentsDown(engine::Node* parentsLayer) {
-    if (parentsLayer) parentsLayer->runAction(engine::MoveTo::create(0.15f, engine::Vec2(0, 0)));
+    if (!parentsLayer) return;
+    // Moves add up: a slide up still running would carry the area past its place.
+    parentsLayer->stopAllActions();
+    parentsLayer->runAction(engine::MoveTo::create(0.15f, engine::Vec2(0, 0)));
 }
 
 void askToQuit(popup_message_Delegate* title, const std::string& text) {

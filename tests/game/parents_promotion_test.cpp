@@ -100,7 +100,8 @@ TEST_F(PromotionTest, BoardWidgetOpensTheBoardWhichStaysUntilClosed) {
     // The dim and the board between the buttons take the touch and do nothing.
     clearTrace();
     tap(5, 5);
-    tap(512, 384);
+    frames(1);
+    tap(512, 420);  // between the icons and the banners
     frames(2);
     EXPECT_TRUE(eventsStartingWith({"host", "sfx"}).empty());
     ASSERT_NE(find("shop_detail"), nullptr);

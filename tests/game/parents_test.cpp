@@ -38,11 +38,10 @@ TEST_F(ParentsTest, ParentsButtonSlidesTheAreaDownAndCloseSlidesItBackUp) {
     tapButton("img/index/fire_index_parents.png");
     EXPECT_TRUE(index_page::sharedindex_page()->isBusy);
     EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 1);
-    frames(8);
-    EXPECT_EQ(area()->getPosition(), engine::Vec2(0, 0));  // in 0.15 s
-
-    tapButton("img/index/fire_index_parents.png");  // busy: nothing more
+    tapButton("img/index/fire_index_parents.png");  // busy while it slides down: nothing more
     EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 1);
+    frames(7);
+    EXPECT_EQ(area()->getPosition(), engine::Vec2(0, 0));  // in 0.15 s
 
     closeArea();
     EXPECT_FALSE(index_page::sharedindex_page()->isBusy);
@@ -105,6 +104,18 @@ TEST_F(ParentsTest, ChristmasTitleServesTheAreaTheSameWay) {
     EXPECT_TRUE(hasEvent("host openhome ()V"));
     closeArea();
     EXPECT_FALSE(index_xmas::sharedindex_xmas()->isBusy);
+}
+
+// The parents button is uncovered again while the area still slides up.
+TEST_F(ParentsTest, ReopenedDuringTheSlideUpItComesAllTheWayDown) {
+    openTitle<index_page>();
+    openArea();
+    closeArea();
+    frames(2);
+    tapButton("img/index/fire_index_parents.png");
+    wait(0.5);
+    EXPECT_EQ(area()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_TRUE(index_page::sharedindex_page()->isBusy);
 }
 
 TEST_F(ParentsTest, ReopeningShowsTheTopOfTheListAgain) {

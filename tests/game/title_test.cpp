@@ -32,10 +32,11 @@ protected:
 
 TEST_F(TitleTest, DoorOpensOnceAndLeadsToGroundFloorTwoSecondsLater) {
     openTitle<index_page>();
+    const engine::Vec2 at = door();
     clearTrace();
-    tap(door());
+    tap(at);
     frames(1);
-    tap(door());  // a second tap does nothing
+    tap(at);  // a second tap does nothing
     frames(1);
     wait(3);
 

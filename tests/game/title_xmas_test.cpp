@@ -52,10 +52,11 @@ TEST_F(XmasTitleTest, EnteringDuringTheAlarmClearsIt) {
 
 TEST_F(XmasTitleTest, DoorPlaysSantaThenStopsTheMusicAndLeavesThreeSecondsAfterTheTap) {
     openTitle<index_xmas>();
+    const engine::Vec2 at = door();
     clearTrace();
-    tap(door());
+    tap(at);
     frames(1);
-    tap(door());
+    tap(at);
     wait(4);
     EXPECT_EQ(sfxCount("snd/sfx/door_open1.mp3"), 1);
     const long long opened = sfxFrame("snd/sfx/door_open1.mp3");
@@ -102,11 +103,21 @@ TEST_F(XmasTitleTest, ThreeStringsOfLightsSparkOnAndOn) {
     clearTrace();
     openTitle<index_xmas>();
     const std::string movie = "lwf/barn_chistmas_light/barn_chistmas_light.lwf";
-    EXPECT_EQ(countEvent("lwf " + movie + " barn_light spark"), 3);
+    const std::string spark = "lwf " + movie + " barn_light spark";
+    // Three strings start sparking as the title is built...
+    std::vector<std::string> lines = eventsStartingWith({spark, "lwf-event " + movie});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), std::vector<std::string>(3, spark));
+    // ...and each end of a spark starts the next one.
+    clearTrace();
     session->raiseMovieEvent("barn_chistmas_light", "spark_done");
     frames(1);
-    EXPECT_EQ(countEvent("lwf " + movie + " barn_light spark"), 6);
-    EXPECT_EQ(find("Movie", 2)->getScale(), 0.95f);
+    EXPECT_EQ(countEvent(spark), 3);
+    clearTrace();
+    wait(3);
+    EXPECT_GE(countEvent(spark), 3);
+    EXPECT_EQ(countEvent(spark), countEvent("lwf-event " + movie + " spark_done"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(find("Movie", i)->getScale(), 0.95f) << i;
 }
 
 // --- the snow -------------------------------------------------------------------------

@@ -1,37 +1,23 @@
 #include "parents/dabble_detail.h"
 
-#include <climits>
-
 #include "engine/action/actions.h"
 #include "engine/action/easing.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
 #include "shell/Management.h"
+#include "shell/scene_popup.h"
 
-dabble_detail* dabble_detail::create() {
-    auto* popup = new dabble_detail();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    return popup;  // holds its own reference
-}
+dabble_detail* dabble_detail::create() { return makePopup<dabble_detail>(); }
 
 bool dabble_detail::init() {
     if (!engine::Layer::init()) return false;
-    scene = engine::Director::getInstance()->getRunningScene();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    scene = runningScene();
+    engine::EventListenerTouchOneByOne* listener = listenClaimingEveryTouch(this);
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 
@@ -44,7 +30,7 @@ void dabble_detail::show() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float W = win.width, H = win.height;
 
-    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), W, H)) addChild(dim);
+    addDim(this, 100);
 
     const bool korean = engine::Settings::get().getInt("language") == 1;
     picture = engine::Sprite::create(korean ? "img/moreapps/1500x768_1.png" : "img/moreapps/1500x768_0.png");
@@ -63,7 +49,7 @@ void dabble_detail::show() {
     if (picture)
         picture->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.8f, engine::Vec2(W / 2, H / 2))));
 
-    scene->addChild(this, INT_MAX);
+    presentPopup(this, scene);
 }
 
 // Anywhere but the close button, during the drop as well: the store page.
@@ -77,22 +63,15 @@ void dabble_detail::dabble_detail_onClose(engine::Ref*) {
 // --- closing ----------------------------------------------------------------------
 
 void dabble_detail::dismiss() {
-    if (closed) return;
-    closed = true;
-    removeAllChildren();
     picture = nullptr;
-    removeFromParent();
-    release();
+    closePopup(this, closed);
 }
 
 void dabble_detail::onExit() {
     engine::Layer::onExit();
     // Left the stage with its scene, never dismissed: let go of itself, or
     // nothing would ever free it.
-    if (!closed) {
-        closed = true;
-        release();
-    }
+    popupLeftStage(this, closed);
 }
 
 dabble_detail::~dabble_detail() { engine::log("dabble_detail::~dabble_detail()"); }

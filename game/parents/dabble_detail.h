@@ -34,7 +34,6 @@ public:
     void onExit() override;
 
 private:
-    bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
     void onTouchEnded(engine::Touch*, engine::Event*);
 
     engine::Scene* scene = nullptr;     // remembered, not owned

@@ -1,18 +1,15 @@
 #include "parents/shop_detail.h"
 
-#include <climits>
-
 #include "engine/action/actions.h"
 #include "engine/action/easing.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
 #include "shell/Management.h"
+#include "shell/scene_popup.h"
 
 namespace {
 const char* const kPopSound = "snd/sfx/pop_small.wav";
@@ -29,24 +26,13 @@ engine::MenuItemImage* addButton(engine::Node* parent, const std::string& pictur
 }
 }  // namespace
 
-shop_detail* shop_detail::create() {
-    auto* popup = new shop_detail();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    return popup;  // holds its own reference
-}
+shop_detail* shop_detail::create() { return makePopup<shop_detail>(); }
 
 bool shop_detail::init() {
     if (!engine::Layer::init()) return false;
-    scene = engine::Director::getInstance()->getRunningScene();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    scene = runningScene();
+    // Every touch its buttons leave is swallowed and does nothing.
+    listenClaimingEveryTouch(this);
     return true;
 }
 
@@ -59,7 +45,7 @@ void shop_detail::show() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float W = win.width, H = win.height;
 
-    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), W, H)) addChild(dim);
+    addDim(this, 100);
 
     const bool china = engine::Settings::get().getBool("ChinaMarket");
     board = engine::Sprite::create(china ? "img/shop/shop_bg_02.png" : "img/shop/shop_bg_00.png");
@@ -91,7 +77,7 @@ void shop_detail::show() {
         board->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.8f, engine::Vec2(W / 2, H / 2))));
     }
 
-    scene->addChild(this, INT_MAX);
+    presentPopup(this, scene);
 }
 
 // --- the buttons ----------------------------------------------------------------
@@ -122,22 +108,15 @@ void shop_detail::shop_detail_onClose(engine::Ref*) {
 // --- closing ----------------------------------------------------------------------
 
 void shop_detail::dismiss() {
-    if (closed) return;
-    closed = true;
-    removeAllChildren();
     board = nullptr;
-    removeFromParent();
-    release();
+    closePopup(this, closed);
 }
 
 void shop_detail::onExit() {
     engine::Layer::onExit();
     // Left the stage with its scene, never dismissed: let go of itself, or
     // nothing would ever free it.
-    if (!closed) {
-        closed = true;
-        release();
-    }
+    popupLeftStage(this, closed);
 }
 
 shop_detail::~shop_detail() { engine::log("shop_detail::~shop_detail()"); }

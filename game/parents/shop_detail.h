@@ -12,8 +12,6 @@
 namespace engine {
 class Ref;
 class Sprite;
-class Touch;
-class Event;
 }  // namespace engine
 
 class shop_detail : public engine::Layer {
@@ -36,8 +34,6 @@ public:
     void onExit() override;
 
 private:
-    bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
     engine::Scene* scene = nullptr;   // remembered, not owned
     engine::Sprite* board = nullptr;  // our child once shown
     bool closed = false;              // its own reference is already dropped

@@ -14,6 +14,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/describe.h"
+#include "engine/graphics/sprite_frame_cache.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/movie/movie.h"
@@ -144,7 +145,9 @@ HeadlessSession::~HeadlessSession() {
     Settings::get().useMemory();
     Audio::get().setBackend(nullptr);
     setHost(nullptr);
-    TextureCache::getInstance()->removeAllTextures();
+    // Cached frames hold textures: they go first.
+    SpriteFrameCache::purge();
+    TextureCache::purge();
     WallClock::useSystem();
     FrameClock::reset();
     delete impl_->view;

@@ -53,6 +53,20 @@ TEST_F(PromotionTest, IconWaitsASecondBelowTheScreenThenRisesAndSettles) {
     EXPECT_TRUE(hasEvent("log dabble_banner"));
 }
 
+TEST_F(PromotionTest, RestingIconLiesOverTheVideoButtonAndTakesItsTouches) {
+    openTitle<index_page>();
+    auto* widget = placeWidget<shop_icn>();
+    ASSERT_NE(widget, nullptr);
+    wait(2.5);
+    engine::MenuItemImage* video = buttonShowing("img/btn/every.png");
+    ASSERT_NE(video, nullptr);
+    clearTrace();
+    tap(centreOf(video).x, 95);  // where both lie
+    frames(2);
+    EXPECT_NE(find("shop_detail"), nullptr);
+    EXPECT_FALSE(hasEvent("host trackEvent (I)V 5"));
+}
+
 TEST_F(PromotionTest, BoardWidgetDrawsOneOfTenIcons) {
     launch();
     std::set<std::string> seen;

@@ -98,9 +98,12 @@ void ActionManager::resumeTarget(Node* target) {
         if (e.target == target) e.paused = false;
 }
 
+void ActionManager::beginFrame() {
+    for (Entry& e : entries_) e.started = !e.removed;
+}
+
 void ActionManager::tick() {
     ticking_ = true;
-    for (Entry& e : entries_) e.started = !e.removed;
     // Index loop: an action may run further actions (appended, not started).
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].started || entries_[i].removed || entries_[i].paused) continue;

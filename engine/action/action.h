@@ -85,6 +85,8 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    // Only the actions listed when the frame began step in its tick.
+    void beginFrame();
     void tick();
 
 private:
@@ -93,7 +95,7 @@ private:
         Node* target;
         bool paused;
         bool removed = false;
-        bool started = false;  // added mid-tick: first steps in the next frame
+        bool started = false;  // listed when the frame began
     };
     std::vector<Entry> entries_;
     bool ticking_ = false;

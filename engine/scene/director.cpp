@@ -148,8 +148,10 @@ void Director::finishTransition(Scene* transition, Scene* incoming) {
 }
 
 void Director::frame() {
+    bool ticking = animating_;
+    if (ticking) scheduler_->beginFrame();
     input_->deliver(*dispatcher_, isInTransition());
-    if (!animating_) return;
+    if (!ticking) return;
     ++ticks_;
     scheduler_->tick();
     if (next_) setNextScene();

@@ -82,10 +82,14 @@ bool Scheduler::isTargetPaused(const Node* target) const {
     return std::find(paused_.begin(), paused_.end(), target) != paused_.end();
 }
 
-void Scheduler::tick() {
-    ticking_ = true;
+void Scheduler::beginFrame() {
     for (Timer& t : timers_) t.started = !t.removed;
     for (Update& u : updates_) u.started = !u.removed;
+    Director::getInstance()->getActionManager()->beginFrame();
+}
+
+void Scheduler::tick() {
+    ticking_ = true;
 
     // Timers. Index loop: callbacks may schedule more (appended, not started).
     for (size_t i = 0; i < timers_.size(); ++i) {

@@ -38,8 +38,11 @@ public:
     // (movies): called in the order added.
     void addSystemTick(std::function<void()> fn) { systemTicks_.push_back(std::move(fn)); }
 
+    // Marks what exists as the frame starts: only that runs in this frame's
+    // tick. What the frame's input or tick schedules counts its time from
+    // the next frame, so a 1 s delay started by a tap fires 60 frames later.
+    void beginFrame();
     // One frame: timers, then updates, then actions, then system ticks.
-    // Anything scheduled during the tick first runs in the next one.
     void tick();
 
 private:
@@ -53,7 +56,7 @@ private:
         int elapsed = 0;
         unsigned calls = 0;
         bool removed = false;
-        bool started = false;  // false until its first tick: added mid-tick waits
+        bool started = false;  // existed when the frame began
     };
     struct Update {
         Node* target;

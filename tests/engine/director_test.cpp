@@ -173,6 +173,22 @@ TEST_F(DirectorTest, TimersAreFrameExactOverALongWait) {
     EXPECT_EQ(fired, 1) << "once means once";
 }
 
+TEST_F(DirectorTest, DelayStartedByAKeyCountsFromTheFrameAfterIt) {
+    Scene* s = Scene::create();
+    d()->runWithScene(s);
+    long long pressedAt = -1, firedAt = -1;
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [&](int, Event*) {
+        pressedAt = d()->ticks() + 1;  // delivered at the start of the coming frame
+        s->scheduleOnce([&](float) { firedAt = d()->ticks(); }, 1.0f, "after-key");
+    };
+    d()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, s);
+    frames(10);
+    d()->getInputQueue()->pushKey(66, true);
+    frames(120);
+    EXPECT_EQ(firedAt - pressedAt, 60);
+}
+
 TEST_F(DirectorTest, StoppedLoopTicksNothingAndDoesNotCatchUp) {
     Scene* s = Scene::create();
     d()->runWithScene(s);

@@ -41,13 +41,15 @@ TEST_F(ParentsTest, ParentsButtonSlidesTheAreaDownAndCloseSlidesItBackUp) {
     tapButton("img/index/fire_index_parents.png");  // busy while it slides down: nothing more
     EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 1);
     frames(7);
-    EXPECT_EQ(area()->getPosition(), engine::Vec2(0, 0));  // in 0.15 s
+    EXPECT_NE(area()->getPosition(), engine::Vec2(0, 0));
+    frames(1);
+    EXPECT_EQ(area()->getPosition(), engine::Vec2(0, 0));  // in 0.15 s: 9 frames after the tap
 
     closeArea();
     EXPECT_FALSE(index_page::sharedindex_page()->isBusy);
     EXPECT_FALSE(Management::sharedManagement()->isModalOpen);
     EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 2);
-    frames(8);
+    frames(9);
     EXPECT_EQ(area()->getPosition(), engine::Vec2(0, 768));
 }
 

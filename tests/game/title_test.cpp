@@ -42,10 +42,9 @@ TEST_F(TitleTest, DoorOpensOnceAndLeadsToGroundFloorTwoSecondsLater) {
 
     EXPECT_EQ(sfxCount("snd/sfx/door_open1.mp3"), 1);
     EXPECT_EQ(sfxCount("snd/voice/welcome_0.mp3"), 1);
-    // The tap's own frame is the first of the two seconds.
     const long long opened = sfxFrame("snd/sfx/door_open1.mp3");
-    EXPECT_EQ(sfxFrame("snd/voice/welcome_0.mp3") - opened, 59);
-    EXPECT_EQ(frameOf("exit index_page") - opened, 119);
+    EXPECT_EQ(sfxFrame("snd/voice/welcome_0.mp3") - opened, 60);
+    EXPECT_EQ(frameOf("exit index_page") - opened, 120);
     EXPECT_EQ(countEvent("enter f1_main"), 1);
     // The hub music runs on into the ground floor.
     EXPECT_FALSE(hasEvent("bgm-stop"));

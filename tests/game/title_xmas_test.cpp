@@ -65,8 +65,8 @@ TEST_F(XmasTitleTest, DoorPlaysSantaThenStopsTheMusicAndLeavesThreeSecondsAfterT
     const std::string path = santa.front().substr(4, santa.front().rfind(' ') - 4);
     EXPECT_TRUE(path == "snd/sfx/santa_1.mp3" || path == "snd/sfx/santa_2.mp3" || path == "snd/sfx/santa_3.mp3")
         << path;
-    EXPECT_EQ(sfxFrame(path) - opened, 29);  // the tap's frame is the first of the half second
-    EXPECT_EQ(frameOf("bgm-stop") - opened, 179);
+    EXPECT_EQ(sfxFrame(path) - opened, 30);
+    EXPECT_EQ(frameOf("bgm-stop") - opened, 180);
     EXPECT_EQ(frameOf("exit index_xmas"), frameOf("bgm-stop"));
     EXPECT_EQ(countEvent("enter f1_main"), 1);
     EXPECT_FALSE(hasEvent("host hidePanelToView ()V"));

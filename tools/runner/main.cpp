@@ -4,10 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "engine/graphics/gl/headless_renderer.h"
 #include "engine/platform/headless_session.h"
+#include "engine/scene/director.h"
 #include "game_entry.h"
 #include "game_fields.h"
 #include "script.h"
@@ -114,6 +117,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Drawing costs time: only a script that takes screenshots draws. The
+    // renderer outlives the session, whose textures it holds on the GPU.
+    std::unique_ptr<engine::gl::HeadlessRenderer> renderer;
+    bool wantsShots = false;
+    for (const runner::Command& c : script.commands) wantsShots |= c.name == "shot";
+    if (wantsShots) {
+        renderer = engine::gl::HeadlessRenderer::create(static_cast<int>(options.windowSize.width),
+                                                        static_cast<int>(options.windowSize.height));
+        if (!renderer) {
+            std::fprintf(stderr, "hosehall-run: no GLES 2 context for screenshots\n");
+            return 1;
+        }
+    }
+
     engine::HeadlessSession session(options);
     session.setTraceSink([](const std::string& line) {
         std::fputs(line.c_str(), stdout);
@@ -122,6 +139,14 @@ int main(int argc, char** argv) {
     if (!session.start(gameStartHook)) {
         std::fprintf(stderr, "hosehall-run: the game could not start\n");
         return 1;
+    }
+    if (renderer) {
+        renderer->attach();
+        session.setShotHandler([&renderer](const std::string& file) {
+            // Until the first frame, show the scene as it stands.
+            if (engine::Director::getInstance()->ticks() == 0) renderer->drawNow();
+            return renderer->saveScreenshot(file);
+        });
     }
 
     for (const runner::Command& c : script.commands) {

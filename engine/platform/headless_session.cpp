@@ -23,6 +23,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
 #include "engine/ui/video_player.h"
 
 #ifndef HH_PLACEHOLDER_ASSETS
@@ -95,6 +96,11 @@ void describeTree(const Node* node, int depth, std::ostringstream& out) {
     if (!extras.empty()) out << " " << extras;
     out << "\n";
     for (const Node* child : node->getChildren()) describeTree(child, depth + 1, out);
+    // A fade holds its two scenes outside its children: show them under it.
+    if (auto* fade = dynamic_cast<const TransitionFade*>(node)) {
+        if (fade->outScene()) describeTree(fade->outScene(), depth + 1, out);
+        describeTree(fade->inScene(), depth + 1, out);
+    }
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ int main(int argc, char** argv) {
             session.shot(file);
         } else if (c.name == "quit") break;
     }
+    // The process ends here: taking the game down is not part of its story.
+    session.setTraceSink({});
     std::fflush(stdout);
     return 0;
 }

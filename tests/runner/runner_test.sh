@@ -33,9 +33,32 @@ printf '# comment\nwait 1\nstore\n' | "$run" --lang ko - > "$tmp/trace" 2> "$tmp
 check "good script runs" $([ "$status" -eq 0 ]; echo $?)
 check "trace lines are FRAME KIND" $(grep -vqE '^[0-9]+ [a-z-]+( |$)|^[A-Za-z_0-9]+ [^ ]+$' "$tmp/trace"; [ $? -ne 0 ]; echo $?)
 
-# pause, wait 60, resume: 3600 frames between the two sides.
-printf 'pause\nwait 60\nresume\nwait 0.5\n' | "$run" - > "$tmp/trace2" 2>&1
-last=$(tail -n 1 "$tmp/trace2" | cut -d' ' -f1)
-check "time passes in the background" $([ "${last:-0}" -ge 3600 ] || ! grep -q . "$tmp/trace2"; echo $?)
+# Scenarios: each "# expect:" line must appear in the trace, in order. A line
+# that starts with a frame number must match whole; otherwise only the part
+# after the frame counts. "# args:" gives the runner's options.
+here=$(dirname "$0")
+for script in "$here"/scenarios/*.script; do
+  name=$(basename "$script" .script)
+  args=$(sed -n 's/^# args: //p' "$script")
+  eval "set -- $args"
+  "$run" "$@" "$script" > "$tmp/$name.trace" 2> "$tmp/$name.err"
+  missing=$(python3 - "$script" "$tmp/$name.trace" <<'PY'
+import sys
+expects = [l[len("# expect: "):].rstrip("\n") for l in open(sys.argv[1]) if l.startswith("# expect: ")]
+trace = [l.rstrip("\n") for l in open(sys.argv[2])]
+i = 0
+for want in expects:
+    whole = want.split(" ", 1)[0].isdigit()
+    while i < len(trace):
+        line = trace[i]; i += 1
+        if (line if whole else line.split(" ", 1)[-1]) == want:
+            break
+    else:
+        print(want); break
+PY
+)
+  check "scenario $name" $([ -z "$missing" ]; echo $?)
+  [ -z "$missing" ] || echo "   first missing line: $missing"
+done
 
 exit $fail

@@ -107,6 +107,14 @@ TextRasterizer::TextRasterizer() {
 TextRasterizer::~TextRasterizer() {
     faces_.clear();
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+    // Fontconfig keeps its configuration until told to let go; nothing
+    // else in the program uses it, and this runs at exit.
+    if (fontconfigStarted_) FcFini();
+}
+
+bool TextRasterizer::startFontconfig() {
+    if (!fontconfigStarted_) fontconfigStarted_ = FcInit() == FcTrue;
+    return fontconfigStarted_;
 }
 
 TextRasterizer::Face* TextRasterizer::face(const std::string& file) {
@@ -126,7 +134,7 @@ TextRasterizer::Face* TextRasterizer::face(const std::string& file) {
 TextRasterizer::Face* TextRasterizer::fallback() {
     if (!fallbackLooked_) {
         fallbackLooked_ = true;
-        if (FcInit()) {
+        if (startFontconfig()) {
             FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ko"));
             FcConfigSubstitute(nullptr, pat, FcMatchPattern);
             FcDefaultSubstitute(pat);
@@ -160,7 +168,7 @@ std::string TextRasterizer::resolveFont(const std::string& font) {
     if (looksLikeFile(font)) {
         if (face(font)) file = font;
         else warnOnce("text: font file " + font + " not found or unreadable; using an installed font");
-    } else if (!font.empty() && FcInit()) {
+    } else if (!font.empty() && startFontconfig()) {
         FcPattern* pat = FcPatternCreate();
         FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.c_str()));
         FcConfigSubstitute(nullptr, pat, FcMatchPattern);

@@ -53,6 +53,7 @@ private:
     struct Line;
     Face* face(const std::string& file);
     Face* fallback();
+    bool startFontconfig();
     std::vector<Line> layout(const std::u32string& text, const TextStyle& style, float scale, Face* primary,
                              int& lineHeight, int& ascender);
 
@@ -61,6 +62,7 @@ private:
     std::map<std::string, std::string> resolved_;
     std::string fallbackFile_;
     bool fallbackLooked_ = false;
+    bool fontconfigStarted_ = false;
 };
 
 // UTF-8 to code points; invalid bytes become U+FFFD.

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the generator draws differently, so every file is made anew.
-constexpr const char* kVersion = "placeholders 2";
+constexpr const char* kVersion = "placeholders 3";
 
 int usage() {
     std::fputs("usage: hh-placeholders --manifest DIR --out DIR [--strict]\n"

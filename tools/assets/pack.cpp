@@ -167,7 +167,7 @@ float number(const Entry& e, const char* key, float fallback, std::string& error
 
 std::string particleTexture(const Entry& e) {
     auto it = e.options.find("texture");
-    return it != e.options.end() ? it->second : withExtension(e.path, ".png");
+    return it != e.options.end() ? it->second : baseName(withExtension(e.path, ".png"));
 }
 
 // A burst in the common emitter format: gravity mode, additive blending.

@@ -29,6 +29,12 @@
 #define HH_PLACEHOLDER_ASSETS ""
 #endif
 
+// Under the sanitizers: SDL's X11, sound and D-Bus parts keep memory past
+// SDL_Quit (a bare SDL program that opens and closes a window shows the same),
+// some of it in libraries already unloaded, so no suppression can name it.
+// The engine's own leaks are caught by the test programs, which open no window.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 const char* const kTitle = "Mivos Hosehall";

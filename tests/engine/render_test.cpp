@@ -284,6 +284,16 @@ TEST_F(IrisTest, ClosedHoleIsAllDarkAndOpensWithItsScale) {
     EXPECT_TRUE(near(kBlack, at(512 + 80, 384)));
 }
 
+TEST_F(IrisTest, AnUnseenStencilStillCountsItsShapeUnlessAThresholdSaysNo) {
+    iris(1, 8);
+    hole_->setOpacity(0);
+    frame();
+    EXPECT_TRUE(near(kGreen, at(512, 384)));
+    static_cast<ClippingNode*>(scene_->getChildren().back())->setAlphaThreshold(0);
+    frame();
+    EXPECT_TRUE(near(kBlack, at(512, 384)));
+}
+
 TEST_F(IrisTest, PlainClipShowsItsContentInsideTheStencilOnly) {
     ClippingNode* clip = iris(0, 8);
     clip->setInverted(false);

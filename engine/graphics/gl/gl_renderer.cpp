@@ -58,6 +58,7 @@ void GlRenderer::drawFrame(Node* runningScene) {
     m.current = m.screen;
     m.scissors.clear();
     m.stencilDepth = 0;
+    m.drawingStencil = false;
     m.batch.resetStats();
     m.applyTarget(m.current);
 
@@ -252,10 +253,12 @@ void GlRenderer::Impl::beginClip(const ClipSpec& spec) {
     glStencilOp(spec.inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     batch.setAlphaThreshold(spec.alphaThreshold < 1 ? spec.alphaThreshold : -1);
+    drawingStencil = true;
 }
 
 void GlRenderer::Impl::clipContent(const ClipSpec&) {
     batch.flush();
+    drawingStencil = false;
     batch.setAlphaThreshold(-1);
     glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
     glStencilMask(0);

@@ -80,6 +80,7 @@ struct GlRenderer::Impl {
 
     int stencilDepth = 0;  // clipping nodes open around the current command
     int recordClipDepth = 0;  // the same while recording
+    bool drawingStencil = false;  // between a clip's begin and its content
     std::vector<int> scissors;  // x, y, w, h in pixels, four ints an entry
 
     long long frame = 0;

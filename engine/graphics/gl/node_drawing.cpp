@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/asset_root.h"
 #include "engine/base/log.h"
+#include "engine/graphics/clipping_node.h"
 #include "engine/graphics/gl/gl_renderer_impl.h"
 #include "engine/graphics/gl/gpu_textures.h"
-#include "engine/base/asset_root.h"
-#include "engine/graphics/clipping_node.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/layer_color.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite.h"
 #include "engine/movie/movie.h"
-#include "engine/ui/video_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/video_player.h"
 
 namespace engine::gl {
 
@@ -46,8 +46,10 @@ void emitQuad(QuadBatch& batch, unsigned texture, Blend blend, const Transform& 
 }
 
 // An opacity of 0 under the usual blend changes no pixel: skip the work.
-bool invisible(uint8_t opacity, const BlendFunc& blend) {
-    return opacity == 0 && blend.src == BlendFactor::SrcAlpha;
+// A stencil counts its whole shape, seen or not, unless an alpha threshold
+// says otherwise (the fragment test does that).
+bool invisible(const GlRenderer::Impl& m, uint8_t opacity, const BlendFunc& blend) {
+    return opacity == 0 && blend.src == BlendFactor::SrcAlpha && !m.drawingStencil;
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ bool invisible(uint8_t opacity, const BlendFunc& blend) {
 static void drawSprite(GlRenderer::Impl& m, Sprite* s, const Transform& world) {
     Texture* t = s->getTexture();
     const Rect& r = s->getTextureRect();
-    if (!t || r.size.width <= 0 || r.size.height <= 0 || invisible(s->getOpacity(), s->getBlendFunc())) return;
+    if (!t || r.size.width <= 0 || r.size.height <= 0 || invisible(m, s->getOpacity(), s->getBlendFunc())) return;
     const unsigned name = GpuTextures::name(t);
     if (!name) return;
 
@@ -104,7 +106,7 @@ static void drawSprite(GlRenderer::Impl& m, Sprite* s, const Transform& world) {
 
 static void drawLayerColor(GlRenderer::Impl& m, LayerColor* l, const Transform& world) {
     const Size size = l->getContentSize();
-    if (size.width <= 0 || size.height <= 0 || invisible(l->getOpacity(), l->getBlendFunc())) return;
+    if (size.width <= 0 || size.height <= 0 || invisible(m, l->getOpacity(), l->getBlendFunc())) return;
     const float uv[8] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
     emitQuad(m.batch, m.batch.whiteTexture(), glBlend(l->getBlendFunc()), world, Rect(0, 0, size.width, size.height),
              uv, l->getColor(), l->getOpacity());

@@ -5,13 +5,10 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/movie/movie.h"
+#include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/video_player.h"
-#include "parents/apps_layer.h"
 #include "parents/dabble_banner.h"
 #include "parents/shop_icn.h"
 #include "shell/LoadingScene.h"
@@ -19,7 +16,6 @@
 #include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "shell/title_parts.h"
-#include "station/f1_main.h"
 
 namespace {
 index_page* s_shared = nullptr;
@@ -37,14 +33,10 @@ bool index_page::init() {
     if (!engine::Layer::init()) return false;
     s_shared = this;
 
-    Management* m = Management::sharedManagement();
-    engine::Audio& audio = engine::Audio::get();
-    if (m->isSirenOn) {
-        m->isSirenOn = false;
-        audio.stopBackgroundMusic();
-    }
+    endAlarmOnTitle();
     // Music the video paused does not play: the title after the video
     // starts the hub music afresh.
+    engine::Audio& audio = engine::Audio::get();
     if (!audio.isBackgroundMusicPlaying()) {
         audio.playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
         audio.setBackgroundMusicVolume(0.3f);
@@ -57,17 +49,15 @@ bool index_page::init() {
 
     createBG();
 
+    Management* m = Management::sharedManagement();
     if (m->isFirstTitle) {
         m->isFirstTitle = false;
-        runAction(engine::Sequence::create({
-            engine::DelayTime::create(1.0f),
-            engine::CallFunc::create([this] { saytxt2(); }),
-        }));
+        runTitleSteps(this, {{1.0f, [this] { saytxt2(); }}});
     }
 
     addTitleParentsButton(this, [this](engine::Ref* s) { callbackParents(s); });
     parentsLayer = addTitleParentsArea(this);
-    if (apps_layer* apps = apps_layer::create()) addChild(apps, 99);
+    addTitleMoreApps(this);
 
     const char* every = "img/btn/every.png";
     auto* videoItem = engine::MenuItemImage::create(every, every, [this](engine::Ref* s) { callbackVideo(s); });
@@ -96,90 +86,40 @@ bool index_page::init() {
 
     // One in three the promotion board's widget; of the rest, one in three
     // the promoted app's widget, else the host's advertising panel.
-    if (std::rand() % 3 == 0) {
-        if (shop_icn* widget = shop_icn::create()) {
-            widget->setPosition(0, 0);
-            addChild(widget, 990);
-        }
-    } else if (std::rand() % 3 == 1) {
-        if (dabble_banner* widget = dabble_banner::create()) {
-            widget->setPosition(0, 0);
-            addChild(widget, 990);
-        }
-    } else {
+    if (std::rand() % 3 == 0)
+        placePromotionWidget(this, shop_icn::create());
+    else if (std::rand() % 3 == 1)
+        placePromotionWidget(this, dabble_banner::create());
+    else
         m->showKidoz();
-    }
     return true;
 }
 
 void index_page::createBG() {
-    const float W = visibleSize.width, H = visibleSize.height;
-
-    bgSprite = engine::Sprite::create(languageIndex() == 2 ? "img/index/fire_index_bg_2.png"
-                                                           : "img/index/fire_index_bg.png");
-    if (bgSprite) {
-        bgSprite->setPosition(W / 2, H / 2);
-        addChild(bgSprite, 0);
-    }
-
+    bgSprite = addTitleBackground(this, languageIndex() == 2 ? "img/index/fire_index_bg_2.png"
+                                                             : "img/index/fire_index_bg.png");
     doorAnimation = makeTitleDoorAnimation("img/index/ani_index_door.plist", 1);
-
-    doorSprite = engine::Sprite::create("img/index/fire_index_door01.png");
-    if (doorSprite) {
-        doorSprite->setPosition(W / 2, H / 2 - 165);
-        addChild(doorSprite, 2);
-    }
-    // What the open door shows.
-    if (auto* inside = engine::Sprite::create("img/index/fire_index_door00.png")) {
-        inside->setPosition(W / 2, H / 2 - 165);
-        addChild(inside, 1);
-    }
-
-    // It plays as it starts by itself; no label, no event.
-    characterMovie = engine::Movie::create("lwf/fire_index_cha/fire_index_cha.lwf");
-    if (characterMovie) {
-        characterMovie->setPosition(W / 2 + 70, 390);
-        addChild(characterMovie, 5);
-    }
+    doorSprite = addTitleDoor(this, "img/index/fire_index_door01.png", "img/index/fire_index_door00.png");
+    characterMovie = addTitleCharacter(this);
 }
 
 // --- input ------------------------------------------------------------------------
 
 void index_page::onEnter() {
     engine::Layer::onEnter();
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-
-    auto* touches = engine::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesBegan(t, e); };
-    touches->onTouchesMoved = [](const std::vector<engine::Touch*>&, engine::Event*) {};
-    touches->onTouchesEnded = [](const std::vector<engine::Touch*>&, engine::Event*) {};
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    listenForTitleInput(
+        this, [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); },
+        [this](int keyCode) { onKeyReleased(keyCode); });
 }
 
 // The door acts once, and not while the parents area is down.
-void index_page::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {
-    if (isBusy || touches.empty()) return;
-    if (isOpened != 0 || !doorSprite) return;
-    const engine::Vec2 p = convertToNodeSpace(touches.front()->getLocation());
-    if (!doorSprite->getBoundingBox().containsPoint(p)) return;
-
-    isOpened = 1;
-    playTitleEffect("snd/sfx/door_open1.mp3");
-    if (doorAnimation) doorSprite->runAction(doorAnimation.get());
+void index_page::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    if (isBusy || !openTitleDoor(touches, isOpened, doorSprite, doorAnimation.get())) return;
     // The hub music plays on into the ground floor.
-    runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.0f),
-        engine::CallFunc::create([this] { saytxt(); }),
-        engine::DelayTime::create(1.0f),
-        engine::CallFunc::create([this] { gotoNext(); }),
-    }));
+    runTitleSteps(this, {{1.0f, [this] { saytxt(); }}, {1.0f, [this] { gotoNext(); }}});
 }
 
-void index_page::onKeyReleased(int keyCode, engine::Event*) {
+void index_page::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyBack) return;
     const char* text = "Are you sure want to exit?";
     switch (languageIndex()) {
@@ -195,10 +135,7 @@ void index_page::popup_message_onClickOk(popup_message* popup, int) { answerQuit
 void index_page::popup_message_onClickCancel(popup_message* popup, int) { answerQuitQuestion(popup, false); }
 
 void index_page::callbackParents(engine::Ref*) {
-    if (isBusy) return;
-    isBusy = true;
-    playTitleEffect("snd/sfx/pop_small.wav");
-    showParents();
+    if (pressTitleParentsButton(isBusy)) showParents();
 }
 
 void index_page::showParents() { slideParentsDown(parentsLayer); }
@@ -239,13 +176,11 @@ void index_page::videoEventCallback(engine::Ref*, int event) {
 
 // --- timed steps --------------------------------------------------------------------
 
-void index_page::saytxt2() { playTitleEffect(engine::format("snd/voice/title_%d.mp3", languageBit())); }
+void index_page::saytxt2() { sayTitleVoice(); }
 
 void index_page::saytxt() { playTitleEffect(engine::format("snd/voice/welcome_%d.mp3", languageBit())); }
 
-void index_page::gotoNext() {
-    if (engine::Scene* next = LoadingScene<f1_main>::scene()) engine::Director::getInstance()->replaceScene(next);
-}
+void index_page::gotoNext() { goToGroundFloor(); }
 
 // --- leaving the stage --------------------------------------------------------------
 

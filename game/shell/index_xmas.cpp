@@ -7,20 +7,16 @@
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/touch.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
-#include "parents/apps_layer.h"
 #include "parents/dabble_banner.h"
 #include "parents/shop_icn.h"
-#include "shell/LoadingScene.h"
 #include "shell/Management.h"
 #include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "shell/snow.h"
 #include "shell/title_parts.h"
-#include "station/f1_main.h"
 
 namespace {
 index_xmas* s_shared = nullptr;
@@ -38,14 +34,10 @@ bool index_xmas::init() {
     if (!engine::Layer::init()) return false;
     s_shared = this;
 
-    Management* m = Management::sharedManagement();
     engine::Audio& audio = engine::Audio::get();
     // The seasonal music starts from its beginning on every entry.
     audio.stopBackgroundMusic();
-    if (m->isSirenOn) {
-        m->isSirenOn = false;
-        audio.stopBackgroundMusic();
-    }
+    endAlarmOnTitle();
     audio.playBackgroundMusic("snd/bgm/xmas.mp3", true);
     audio.setBackgroundMusicVolume(0.6f);
 
@@ -55,39 +47,28 @@ bool index_xmas::init() {
 
     createBG();
 
-    runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.0f),
-        engine::CallFunc::create([this] { saytxt2(); }),
-    }));
+    // On every build: the plain title's once-a-process rule is not ours.
+    runTitleSteps(this, {{1.0f, [this] { saytxt2(); }}});
 
     addTitleParentsButton(this, [this](engine::Ref* s) { callbackParents(s); });
     parentsLayer = addTitleParentsArea(this);
     schedule([this](float dt) { createSnow(dt); }, 1.0f, "createSnow");
-    if (apps_layer* apps = apps_layer::create()) addChild(apps, 99);
+    addTitleMoreApps(this);
 
     if (Management::isAdFreeWindow()) return true;
 
     // One widget always, never the advertising panel.
-    engine::Layer* widget = nullptr;
     if (std::rand() % 2 == 1)
-        widget = dabble_banner::create();
+        placePromotionWidget(this, dabble_banner::create());
     else
-        widget = shop_icn::create();
-    if (widget) {
-        widget->setPosition(0, 0);
-        addChild(widget, 990);
-    }
+        placePromotionWidget(this, shop_icn::create());
     return true;
 }
 
 void index_xmas::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
 
-    bgSprite = engine::Sprite::create("img/xmas/fire_index_bg.png");
-    if (bgSprite) {
-        bgSprite->setPosition(W / 2, H / 2);
-        addChild(bgSprite, 0);
-    }
+    bgSprite = addTitleBackground(this, "img/xmas/fire_index_bg.png");
 
     // Three strings of lights, each sparking on and on by itself.
     const engine::Vec2 lights[] = {{W / 2 + 105, H - 220}, {W / 2 - 120, H - 220}, {W / 2 - 340, H - 220}};
@@ -105,62 +86,28 @@ void index_xmas::createBG() {
         light->addEventHandler("spark_done", [](engine::Movie* movie) { movie->gotoAndPlay("barn_light", "spark"); });
 
     doorAnimation = makeTitleDoorAnimation("img/xmas/xmas_door.plist", 0);
-
-    doorSprite = engine::Sprite::create("img/xmas/fire_index_door00.png");
-    if (doorSprite) {
-        doorSprite->setPosition(W / 2, H / 2 - 165);
-        addChild(doorSprite, 2);
-    }
-    // What the open door shows; over the lights, which share its z.
-    if (auto* inside = engine::Sprite::create("img/xmas/fire_index_in.png")) {
-        inside->setPosition(W / 2, H / 2 - 165);
-        addChild(inside, 1);
-    }
-
-    // It plays as it starts by itself; no label, no event.
-    characterMovie = engine::Movie::create("lwf/fire_index_cha/fire_index_cha.lwf");
-    if (characterMovie) {
-        characterMovie->setPosition(W / 2 + 70, 390);
-        addChild(characterMovie, 5);
-    }
+    // The inside lies over the lights, which share its z.
+    doorSprite = addTitleDoor(this, "img/xmas/fire_index_door00.png", "img/xmas/fire_index_in.png");
+    characterMovie = addTitleCharacter(this);
 }
 
 // --- input ------------------------------------------------------------------------
 
 void index_xmas::onEnter() {
     engine::Layer::onEnter();
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-
-    auto* touches = engine::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesBegan(t, e); };
-    touches->onTouchesMoved = [](const std::vector<engine::Touch*>&, engine::Event*) {};
-    touches->onTouchesEnded = [](const std::vector<engine::Touch*>&, engine::Event*) {};
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    listenForTitleInput(
+        this, [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); },
+        [this](int keyCode) { onKeyReleased(keyCode); });
 }
 
 // The door acts once, and not while the parents area is down.
-void index_xmas::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {
-    if (isBusy || touches.empty()) return;
-    if (isOpened != 0 || !doorSprite) return;
-    const engine::Vec2 p = convertToNodeSpace(touches.front()->getLocation());
-    if (!doorSprite->getBoundingBox().containsPoint(p)) return;
-
-    isOpened = 1;
-    playTitleEffect("snd/sfx/door_open1.mp3");
-    if (doorAnimation) doorSprite->runAction(doorAnimation.get());
-    runAction(engine::Sequence::create({
-        engine::DelayTime::create(0.5f),
-        engine::CallFunc::create([this] { saytxt(); }),
-        engine::DelayTime::create(2.5f),
-        engine::CallFunc::create([this] { gotoNext(); }),
-    }));
+void index_xmas::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    if (isBusy || !openTitleDoor(touches, isOpened, doorSprite, doorAnimation.get())) return;
+    // Santa half a second after the tap; the music stops 3 s after it.
+    runTitleSteps(this, {{0.5f, [this] { saytxt(); }}, {2.5f, [this] { gotoNext(); }}});
 }
 
-void index_xmas::onKeyReleased(int keyCode, engine::Event*) {
+void index_xmas::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyBack) return;
     askToQuit(this, languageIndex() == 1 ? "정말 종료 하시겠습니까?" : "Are you sure want to exit?");
 }
@@ -170,10 +117,7 @@ void index_xmas::popup_message_onClickOk(popup_message* popup, int) { answerQuit
 void index_xmas::popup_message_onClickCancel(popup_message* popup, int) { answerQuitQuestion(popup, false); }
 
 void index_xmas::callbackParents(engine::Ref*) {
-    if (isBusy) return;
-    isBusy = true;
-    playTitleEffect("snd/sfx/pop_small.wav");
-    showParents();
+    if (pressTitleParentsButton(isBusy)) showParents();
 }
 
 void index_xmas::showParents() { slideParentsDown(parentsLayer); }
@@ -205,13 +149,13 @@ void index_xmas::createSnow(float) {
     })));
 }
 
-void index_xmas::saytxt2() { playTitleEffect(engine::format("snd/voice/title_%d.mp3", languageBit())); }
+void index_xmas::saytxt2() { sayTitleVoice(); }
 
 void index_xmas::saytxt() { playTitleEffect(engine::format("snd/sfx/santa_%d.mp3", std::rand() % 3 + 1)); }
 
 void index_xmas::gotoNext() {
     engine::Audio::get().stopBackgroundMusic();
-    if (engine::Scene* next = LoadingScene<f1_main>::scene()) engine::Director::getInstance()->replaceScene(next);
+    goToGroundFloor();
 }
 
 // --- leaving the stage --------------------------------------------------------------

@@ -13,7 +13,6 @@
 
 namespace engine {
 class Action;
-class Event;
 class Movie;
 class Ref;
 class Sprite;
@@ -54,8 +53,8 @@ public:
     void onExit() override;
 
 private:
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    void onKeyReleased(int keyCode, engine::Event* event);
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches);  // the door
+    void onKeyReleased(int keyCode);                                    // the quit question
 
     engine::Sprite* bgSprite = nullptr;        // the scene graph owns it
     engine::Sprite* doorSprite = nullptr;      // its box is the door's hit area

@@ -121,10 +121,17 @@ TEST_F(TitleTest, HubMusicAlreadyPlayingRunsOnWithoutARestart) {
 
 enum class Outcome { Board, Promoted, Panel };
 
-Outcome drawnFor(unsigned seed) {
+struct Draw {
+    Outcome outcome;
+    int icon = 0;  // the board widget's icon, drawn right after the outcome
+};
+
+// The system generator's draws as the title makes them: one, and a second
+// only when the first does not give the board widget.
+Draw drawnFor(unsigned seed) {
     std::srand(seed);
-    if (std::rand() % 3 == 0) return Outcome::Board;
-    return std::rand() % 3 == 1 ? Outcome::Promoted : Outcome::Panel;
+    if (std::rand() % 3 == 0) return {Outcome::Board, std::rand() % 10 + 1};
+    return {std::rand() % 3 == 1 ? Outcome::Promoted : Outcome::Panel};
 }
 
 TEST_F(TitleTest, EachBuildDrawsOnePromotionOutcome) {
@@ -133,11 +140,15 @@ TEST_F(TitleTest, EachBuildDrawsOnePromotionOutcome) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         clearTrace();
         openTitle<index_page>(seed);
-        const Outcome expected = drawnFor(seed);
-        seen[static_cast<int>(expected)] = true;
-        EXPECT_EQ(find("shop_icn") != nullptr, expected == Outcome::Board) << seed;
-        EXPECT_EQ(find("dabble_banner") != nullptr, expected == Outcome::Promoted) << seed;
-        EXPECT_EQ(hasEvent("host addPanelToView ()V"), expected == Outcome::Panel) << seed;
+        const Draw expected = drawnFor(seed);
+        seen[static_cast<int>(expected.outcome)] = true;
+        EXPECT_EQ(find("shop_icn") != nullptr, expected.outcome == Outcome::Board) << seed;
+        EXPECT_EQ(find("dabble_banner") != nullptr, expected.outcome == Outcome::Promoted) << seed;
+        EXPECT_EQ(hasEvent("host addPanelToView ()V"), expected.outcome == Outcome::Panel) << seed;
+        if (expected.outcome == Outcome::Board) {
+            const std::string icon = "img/moreapps/icon_" + std::to_string(expected.icon) + ".png";
+            EXPECT_NE(buttonShowing(icon, find("shop_icn")), nullptr) << seed;
+        }
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2]) << "the seeds should cover every outcome";
 }

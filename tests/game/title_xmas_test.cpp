@@ -76,11 +76,21 @@ TEST_F(XmasTitleTest, OutsideTheWindowAlwaysOneWidgetAndNeverThePanel) {
     launch();
     bool board = false, promoted = false;
     for (unsigned seed = 1; seed <= 8; ++seed) {
+        // One draw of the system generator: odd the promoted app's widget,
+        // even the board's, whose icon is the next draw.
+        std::srand(seed);
+        const bool expectPromoted = std::rand() % 2 == 1;
+        const int icon = std::rand() % 10 + 1;
         clearTrace();
         openTitle<index_xmas>(seed);
         const bool hasBoard = find("shop_icn") != nullptr;
         const bool hasPromoted = find("dabble_banner") != nullptr;
+        EXPECT_EQ(hasPromoted, expectPromoted) << seed;
         EXPECT_NE(hasBoard, hasPromoted) << seed;
+        if (hasBoard) {
+            EXPECT_NE(buttonShowing("img/moreapps/icon_" + std::to_string(icon) + ".png", find("shop_icn")), nullptr)
+                << seed;
+        }
         board |= hasBoard;
         promoted |= hasPromoted;
         EXPECT_FALSE(hasEvent("host addPanelToView ()V")) << seed;

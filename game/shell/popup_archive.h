@@ -1,8 +1,7 @@
 #pragma once
 // The trophy award popup: the award picture drops in over a dim; the first
 // touch that ends closes it. Made and shown in one step:
-//   popup_archive::create()->show();
-// (create() can return null in principle; callers test it.)
+//   if (auto* popup = popup_archive::create()) popup->show();
 #include "engine/scene/scene.h"
 
 namespace engine {

@@ -3,10 +3,13 @@
 // their own handlers and the ones left up when their scene is replaced.
 #include "game_fixture.h"
 
+#include <climits>
 #include <memory>
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
@@ -56,6 +59,22 @@ protected:
     }
     // The popup's buttons in drawing order.
     static engine::Node* button(int nth) { return find("MenuItemImage", nth); }
+
+    // Up over the running scene, above everything in it, its first child a
+    // black dim of the given alpha over the whole window.
+    static void expectOverTheScene(engine::Node* popup, uint8_t alpha) {
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getParent(), engine::Director::getInstance()->getRunningScene());
+        EXPECT_EQ(popup->getLocalZOrder(), INT_MAX);
+        ASSERT_FALSE(popup->getChildren().empty());
+        auto* dim = dynamic_cast<engine::LayerColor*>(popup->getChildren().front());
+        ASSERT_NE(dim, nullptr);
+        EXPECT_EQ(dim->getColor4B(), engine::Color4B(0, 0, 0, alpha));
+        EXPECT_EQ(dim->getContentSize(), engine::Director::getInstance()->getWinSize());
+    }
+    // Where a drop-in from (512, 1168) to (512, 384) stands halfway through
+    // its 0.8 s: bounced, well past the linear midpoint.
+    static constexpr float kDropHalfwayY = 1168 - 784 * 0.765625f;
 };
 
 // --- award -----------------------------------------------------------------------
@@ -74,7 +93,10 @@ TEST_F(PopupTest, AwardSoundsDropsInAndAnyTouchEndClosesItWithoutReachingTheScen
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getFile(), "img/game_popup/fire_trophy_pop_1.png");
     EXPECT_EQ(picture->getPosition(), engine::Vec2(512, 768 + 400));
-    wait(0.8);
+    expectOverTheScene(popup, 100);
+    wait(0.4);
+    EXPECT_NEAR(picture->getPositionY(), kDropHalfwayY, 0.5f);
+    wait(0.4);
     EXPECT_EQ(picture->getPosition(), engine::Vec2(512, 384));
 
     // A long press far from the picture still closes it on release.
@@ -165,10 +187,16 @@ TEST_F(GiveUpTest, BoardDropsInWithYesPulsingAtOnceAndNoAfterThreeSeconds) {
     ASSERT_TRUE(yes && no);
     EXPECT_EQ(dynamic_cast<engine::Sprite*>(yes->getNormalImage())->getFile(), "img/game_popup/fire_quit_yes_2.png");
     EXPECT_EQ(dynamic_cast<engine::Sprite*>(no->getNormalImage())->getFile(), "img/game_popup/fire_quit_no_2.png");
-    EXPECT_EQ(yes->getParent()->getPosition(),
-              engine::Vec2(board->getContentSize().width / 2 - 190, board->getContentSize().height / 2 + 30));
+    engine::Size b = board->getContentSize();
+    EXPECT_EQ(yes->getParent()->getPosition(), engine::Vec2(b.width / 2 - 190, b.height / 2 + 30));
+    EXPECT_EQ(no->getParent()->getPosition(), engine::Vec2(b.width / 2 + 190, b.height / 2 + 30));
+    EXPECT_EQ(yes->getParent()->getParent(), board);
+    EXPECT_EQ(yes->getParent()->getLocalZOrder(), 1);
+    expectOverTheScene(popup, 100);
 
-    frames(27);  // 0.45 s
+    frames(24);  // 0.4 s
+    EXPECT_NEAR(board->getPositionY(), kDropHalfwayY, 0.5f);
+    frames(3);  // 0.45 s
     EXPECT_FLOAT_EQ(yes->getScale(), 1.2f);
     EXPECT_FLOAT_EQ(no->getScale(), 1.0f);
     frames(180);  // 3.45 s
@@ -283,6 +311,60 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"zh", "img/popup/popup_bt_ok01_2.png", "img/popup/popup_bt_ok01_2.png",
                                  "img/popup/popup_bt_no01_2.png", "img/popup/popup_bt_no01_2.png"}),
     [](const auto& info) { return std::string(info.param.device); });
+
+TEST_F(PopupTest, MessageScalesInOverADimWithItsTextCentredAndButtonsRaisedAboveAll) {
+    launchOnProbe();
+    popup_message* popup = popup_message::create();
+    popup->setMesasge("Do you want to quit?");
+    popup->show();
+    expectOverTheScene(popup, 150);
+
+    auto* panel = dynamic_cast<engine::Sprite*>(find("Sprite"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getFile(), "img/popup/popup_bg.png");
+    EXPECT_EQ(panel->getParent(), popup);
+    EXPECT_EQ(panel->getPosition(), engine::Vec2(512, 384));
+    EXPECT_FLOAT_EQ(panel->getScale(), 0.5f);
+    EXPECT_EQ(panel->getOpacity(), 0);
+    frames(9);  // halfway through 0.3 s: past full size, as a back-out overshoots
+    EXPECT_NEAR(panel->getScale(), 0.5f + 0.5f * 1.0877f, 0.002f);
+    EXPECT_NEAR(panel->getOpacity(), 128, 1);
+    frames(9);
+    EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
+    EXPECT_EQ(panel->getOpacity(), 255);
+
+    engine::Size p = panel->getContentSize();
+    auto* label = dynamic_cast<engine::Label*>(find("Label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), panel);
+    EXPECT_EQ(label->getString(), "Do you want to quit?");
+    EXPECT_EQ(label->getFontName(), "fonts/HYKANB.TTF");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 35);
+    EXPECT_EQ(label->getDimensions(), engine::Size(p.width - 100, p.height - 100));
+    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
+    EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::CENTER);
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(label->getPosition(), engine::Vec2(p.width / 2, p.height / 2 + 50));
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(102, 102, 102, 255));
+
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* menu = button(i)->getParent();
+        EXPECT_EQ(menu->getParent(), panel) << i;
+        EXPECT_EQ(menu->getPosition(), engine::Vec2(p.width / 2 + (i == 0 ? -150 : 150), 80)) << i;
+        EXPECT_FLOAT_EQ(menu->getGlobalZOrder(), 2147483648.0f) << i;
+    }
+    popup->dismiss();
+}
+
+TEST_F(PopupTest, MessageWithoutATextShowsOnlyItsButtons) {
+    launchOnProbe();
+    popup_message* popup = popup_message::create();
+    popup->show();
+    EXPECT_EQ(find("Label"), nullptr);
+    EXPECT_NE(button(1), nullptr);
+    popup->dismiss();
+    EXPECT_EQ(find("popup_message"), nullptr);
+}
 
 TEST_F(PopupTest, MessageReportsPressesWithItsIndexAndTheDelegateClosesIt) {
     launchOnProbe();

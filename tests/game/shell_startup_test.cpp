@@ -70,6 +70,47 @@ INSTANTIATE_TEST_SUITE_P(Devices, LanguageTest, ::testing::ValuesIn(kLanguages),
                              return name;
                          });
 
+// Everything a first launch writes, logs and calls, in its order, up to the
+// maker logo: the settings before their language line, the seasonal flag
+// after the date line, the counters before the first-run event, and the
+// first-run flag only once that event has gone.
+TEST_F(StartupTest, FirstLaunchOnAChineseDeviceInNovemberInItsExactOrder) {
+    options.lang = "zh";
+    options.time = "2016-11-30 09:00:00";
+    launch();
+    std::vector<std::string> upToLogo;
+    for (const std::string& e : events()) {
+        // The launch plays no music (a volume the engine carries over from
+        // an earlier game of this test process is no part of it).
+        if (e.rfind("bgm", 0) == 0) continue;
+        upToLogo.push_back(e);
+        if (e == "enter logo") break;
+    }
+    EXPECT_EQ(upToLogo, (std::vector<std::string>{
+                            "log gameStartHook",
+                            "store language 2",
+                            "store ChinaMarket true",
+                            "store Chinalanguage 0",
+                            "log CHINESE_SIMPLIFIED",
+                            "log ------------- 2016 11 30",
+                            "store xmas true",
+                            "store-flush",
+                            "log firstsetting",
+                            "store mission_1 0",
+                            "store mission_2 0",
+                            "store mission_3 0",
+                            "store mission_4 0",
+                            "store mission_5 0",
+                            "store mission_6 0",
+                            "store mission_7 0",
+                            "host trackEvent (I)V 100",
+                            "store firstSetting true",
+                            "store-flush",
+                            "host trackView ()V",
+                            "enter logo",
+                        }));
+}
+
 TEST_F(StartupTest, LanguageQueryNumbersEveryListedCode) {
     const std::pair<const char*, int> codes[] = {
         {"en", 0}, {"fr", 2},  {"it", 3},  {"de", 4},  {"es", 5},  {"nl", 6},  {"ru", 7}, {"ko", 8},

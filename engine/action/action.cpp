@@ -54,23 +54,37 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entries_.push_back({action, target, paused});
 }
 
+void ActionManager::stopEntry(size_t i) {
+    // Told it is stopped, a composite stops stepping its children at once,
+    // even when the stop comes from one of those children (a call inside a
+    // sequence that stops the sequence): nothing after the call runs.
+    // The listing keeps the action and its node alive until compact().
+    entries_[i].removed = true;
+    RefPtr<Action> action(entries_[i].action);
+    action->stop();
+}
+
 void ActionManager::removeAction(Action* action) {
-    for (Entry& e : entries_)
-        if (e.action == action) e.removed = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].action == action && !entries_[i].removed) stopEntry(i);
     if (!ticking_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     bool any = false;
-    for (Entry& e : entries_)
-        if (e.target == target && !e.removed) e.removed = any = true;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].target == target && !entries_[i].removed) {
+            stopEntry(i);
+            any = true;
+        }
+    }
     if (any && !ticking_) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (Entry& e : entries_) {
-        if (e.target == target && !e.removed && e.action->getTag() == tag) {
-            e.removed = true;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].target == target && !entries_[i].removed && entries_[i].action->getTag() == tag) {
+            stopEntry(i);
             break;
         }
     }

@@ -99,6 +99,7 @@ private:
     };
     std::vector<Entry> entries_;
     bool ticking_ = false;
+    void stopEntry(size_t i);
     void compact();
 };
 

@@ -150,10 +150,11 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
         if (phase == TouchPhase::Began) {
             if (!l->onTouchBegan) continue;
             auto began = l->onTouchBegan;  // the handler may replace itself
-            if (began(touch, &event) && l->registered_) {
-                if (!claims(l->claimed_, id)) l->claimed_.push_back(id);
-                handled = true;
-            }
+            // A claim counts even when the handler removed its own listener
+            // (a popup that closes on the touch it takes): the touch is
+            // swallowed all the same, only its later phases go nowhere.
+            handled = began(touch, &event);
+            if (handled && l->registered_ && !claims(l->claimed_, id)) l->claimed_.push_back(id);
         } else {
             if (!claims(l->claimed_, id)) continue;
             if (finishing) l->claimed_.erase(std::find(l->claimed_.begin(), l->claimed_.end(), id));
@@ -231,20 +232,18 @@ void InputQueue::removeActive(int id) {
     t->release();
 }
 
-// While a transition runs nothing is delivered, but the fingers stay
-// consistent: a finger that goes down now is never known (its later moves and
-// lift reach no one), and a known finger that lifts now is forgotten, claims
-// and all.
-void InputQueue::drop(const Item& item, EventDispatcher& dispatcher) {
-    if (item.isKey) return;
-    Touch* known = findActive(item.id);
-    if (!known) return;
-    if (item.phase == TouchPhase::Moved) {
-        known->moveTo(item.location);
-        return;
+// While a transition runs nothing is delivered, and no touch is delivered
+// half-way: every finger down as the transition runs is forgotten, claims and
+// all, and so is one that goes down now. Their later moves and lift reach no
+// one, so the scene that comes in never sees the end of a touch that began
+// before it could be touched.
+void InputQueue::dropAll(EventDispatcher& dispatcher) {
+    std::vector<Touch*> fingers;
+    fingers.swap(active_);
+    for (Touch* t : fingers) {
+        dispatcher.forgetTouch(t->getId());
+        t->release();
     }
-    dispatcher.forgetTouch(item.id);
-    removeActive(item.id);
 }
 
 void InputQueue::deliver(EventDispatcher& dispatcher, bool dropAll) {
@@ -252,7 +251,7 @@ void InputQueue::deliver(EventDispatcher& dispatcher, bool dropAll) {
     std::vector<Item> items;
     items.swap(pending_);
     if (dropAll) {
-        for (const Item& item : items) drop(item, dispatcher);
+        this->dropAll(dispatcher);
         return;
     }
 

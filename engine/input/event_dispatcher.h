@@ -84,7 +84,7 @@ private:
     };
     Touch* findActive(int id) const;
     void removeActive(int id);
-    void drop(const Item& item, EventDispatcher& dispatcher);
+    void dropAll(EventDispatcher& dispatcher);
 
     std::vector<Item> pending_;
     std::vector<Touch*> active_;  // fingers down, retained

@@ -120,6 +120,11 @@ void Director::setNextScene() {
     Scene* old = running_;
     auto* fade = dynamic_cast<TransitionFade*>(next);
     if (fade) {
+        // A fade cut short by this one stands still as the outgoing picture:
+        // left running it would finish by itself and hand the stage to its
+        // own incoming scene in the middle of ours. It leaves, with both its
+        // scenes, when this fade ends.
+        if (auto* cut = dynamic_cast<TransitionFade*>(old)) cut->unscheduleUpdate();
         // The transition takes the outgoing scene over; it leaves at the end.
         running_ = next;
         fade->start(old);

@@ -1,6 +1,7 @@
 // Actions on the virtual clock: every step is one frame of the director.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,44 @@ TEST_F(ActionsTest, ActionsThatRemoveTheirOwnNodeAreSafe) {
     CallFunc* raw = holder.get();
     raw->step();
     EXPECT_EQ(seen, std::string(64, 'x'));
+}
+
+TEST_F(ActionsTest, ActionStoppedFromItsOwnCallDoesNothingMore) {
+    // Each way of stopping, from a call inside the action: what follows the
+    // call in the same frame must not run, and the node stays where it is.
+    struct Case {
+        const char* name;
+        std::function<void(Node*, Action*)> stop;
+    };
+    const Case cases[] = {
+        {"stop all", [](Node* n, Action*) { n->stopAllActions(); }},
+        {"stop this one", [](Node* n, Action* a) { n->stopAction(a); }},
+        {"stop by tag", [](Node* n, Action*) { n->stopActionByTag(7); }},
+    };
+    for (const Case& c : cases) {
+        log_.clear();
+        node_->setPosition(0, 0);
+        Action* self = nullptr;
+        auto* call = CallFunc::create([&] { c.stop(node_, self); });
+        self = RepeatForever::create(Sequence::create(
+            {DelayTime::create(0.1f), call, Place::create(Vec2(999, 999)), mark("after the stop")}));
+        self->setTag(7);
+        node_->runAction(self);
+        frames(60);
+        EXPECT_EQ(node_->getPosition(), Vec2(0, 0)) << c.name;
+        EXPECT_TRUE(log_.empty()) << c.name;
+        EXPECT_EQ(node_->getNumberOfRunningActions(), 0u) << c.name;
+    }
+
+    // A call that stops its sequence and starts another: only the new one moves the node.
+    node_->setPosition(0, 0);
+    node_->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] {
+                                           node_->stopAllActions();
+                                           node_->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+                                       }),
+                                       MoveBy::create(0.5f, Vec2(0, 500))}));
+    frames(60);
+    EXPECT_EQ(node_->getPosition(), Vec2(30, 0));
 }
 
 TEST_F(ActionsTest, RepeatsRunTheirCountAndRepeatForeverKeepsItsPeriod) {

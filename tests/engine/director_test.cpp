@@ -156,6 +156,21 @@ TEST_F(DirectorTest, FadeDropsInputAndCountsTheNewScenesDelaysFromItsStart) {
     EXPECT_EQ(touches, 1) << "the first key after the fade arrives";
 }
 
+TEST_F(DirectorTest, FadeAskedForDuringAFadeTakesOverAndEveryoneLeavesOnce) {
+    d()->runWithScene(sceneWith(Probe::create("a")));
+    frames(1);
+    d()->replaceScene(TransitionFade::create(1.0f, sceneWith(Probe::create("b"))));
+    frames(30);
+    Scene* c = sceneWith(Probe::create("c"));
+    d()->replaceScene(TransitionFade::create(1.0f, c));
+    frames(120);
+    EXPECT_EQ(d()->getRunningScene(), c);
+    EXPECT_FALSE(d()->isInTransition());
+    for (const char* e : {"a exit", "a destroyed", "b enter", "b exit", "b destroyed", "c enter", "c ready"})
+        EXPECT_EQ(std::count(g_events.begin(), g_events.end(), e), 1) << e;
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "b ready"), 0) << "b never finished entering";
+}
+
 TEST_F(DirectorTest, TimersAreFrameExactOverALongWait) {
     Scene* s = Scene::create();
     d()->runWithScene(s);

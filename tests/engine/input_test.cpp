@@ -337,6 +337,44 @@ TEST_F(InputTest, FingersAcrossAFadeReachNobodyHalfWay) {
     EXPECT_EQ(log_, (Log{"new began", "new ended", "new began 1", "new ended 1"}));
 }
 
+TEST_F(InputTest, AFingerHeldThroughAFadeReachesNoOneInTheNewScene) {
+    record(addNode(scene_), "old", true, false);
+    down(0);
+    frame();
+
+    Scene* next = Scene::create();
+    record(addNode(next), "new", true, false);
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesMoved = [this](const std::vector<Touch*>&, Event*) { log_.push_back("new all moved"); };
+    all->onTouchesEnded = [this](const std::vector<Touch*>&, Event*) { log_.push_back("new all ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(all, addNode(next));
+    d()->replaceScene(TransitionFade::create(1.0f, next));
+    frame();
+    while (d()->isInTransition()) frame();
+    // The finger never moved during the fade; it moves and lifts after it.
+    move(0);
+    up(0);
+    frame();
+    EXPECT_EQ(log_, (Log{"old began"}));
+    EXPECT_EQ(d()->getInputQueue()->activeTouchCount(), 0u);
+}
+
+TEST_F(InputTest, AClaimerThatRemovesItselfWhileClaimingStillSwallows) {
+    record(addNode(scene_, 0), "below", true, false);
+    Node* closer = addNode(scene_, 1);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [closer](Touch*, Event*) {
+        closer->removeFromParent();  // a popup that closes on the touch it takes
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, closer);
+    tap();
+    EXPECT_TRUE(log_.empty()) << "the touch it claimed went no further";
+    tap();
+    EXPECT_EQ(log_, (Log{"below began", "below ended"}));
+}
+
 TEST_F(InputTest, AFingerThatGoesDownAgainWithoutLiftingIsCancelledFirst) {
     record(addNode(scene_), "node", true, false);
     down(0);

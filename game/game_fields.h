@@ -4,5 +4,5 @@
 #include <utility>
 #include <vector>
 
-// FIELD VALUE pairs, in the fields' own order; empty before the game has any.
+// FIELD VALUE pairs of Management, in the fields' own order.
 std::vector<std::pair<std::string, std::string>> gameFields();

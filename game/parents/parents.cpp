@@ -14,6 +14,14 @@
 
 namespace {
 const char* const kPopSound = "snd/sfx/pop_small.wav";
+
+// The links act only while the area is down, which the titles' busy flag
+// tells: not during the slide back up.
+void followLink(void (Management::*open)()) {
+    if (!everyLiveTitleBusy()) return;
+    engine::Audio::get().playEffect(kPopSound);
+    (Management::sharedManagement()->*open)();
+}
 }  // namespace
 
 parents* parents::create() { return engine::createAutoreleased<parents>(); }
@@ -130,31 +138,13 @@ void parents::callbackClose(engine::Ref*) {
     if (scrollView) scrollView->setContentOffset(engine::Vec2(0, kStartOffsetY), false);
 }
 
-// The links act only while the area is down, which the titles' busy flag
-// tells: not during the slide back up.
-void parents::callbackReview(engine::Ref*) {
-    if (!everyLiveTitleBusy()) return;
-    engine::Audio::get().playEffect(kPopSound);
-    Management::sharedManagement()->openReview();
-}
+void parents::callbackReview(engine::Ref*) { followLink(&Management::openReview); }
 
-void parents::callbackapp(engine::Ref*) {
-    if (!everyLiveTitleBusy()) return;
-    engine::Audio::get().playEffect(kPopSound);
-    Management::sharedManagement()->openCompanyApp();
-}
+void parents::callbackapp(engine::Ref*) { followLink(&Management::openCompanyApp); }
 
-void parents::callbackface(engine::Ref*) {
-    if (!everyLiveTitleBusy()) return;
-    engine::Audio::get().playEffect(kPopSound);
-    Management::sharedManagement()->openCompanyFace();
-}
+void parents::callbackface(engine::Ref*) { followLink(&Management::openCompanyFace); }
 
-void parents::callbackhome(engine::Ref*) {
-    if (!everyLiveTitleBusy()) return;
-    engine::Audio::get().playEffect(kPopSound);
-    Management::sharedManagement()->openCompanyHome();
-}
+void parents::callbackhome(engine::Ref*) { followLink(&Management::openCompanyHome); }
 
 // --- leaving ----------------------------------------------------------------------
 

@@ -98,6 +98,32 @@ TEST_F(TitleTest, TitleVoicePlaysOnceAProcessOneSecondAfterTheFirstTitle) {
     EXPECT_EQ(sfxCount("snd/voice/title_1.mp3"), 1);
 }
 
+// Speech exists in Korean and in English, which serves every other language.
+struct VoiceCase {
+    const char* lang;
+    int bit;
+};
+
+class TitleVoiceTest : public TitleTest, public ::testing::WithParamInterface<VoiceCase> {};
+
+TEST_P(TitleVoiceTest, TitleAndWelcomeVoicesFollowTheLanguageBit) {
+    options.lang = GetParam().lang;
+    launch();
+    clearTrace();
+    openTitle<index_page>();
+    wait(1);
+    tap(door());
+    wait(2.5);
+    const std::string bit = std::to_string(GetParam().bit);
+    EXPECT_EQ(eventsStartingWith({"sfx snd/voice/"}).size(), 2u);
+    EXPECT_EQ(sfxCount("snd/voice/title_" + bit + ".mp3"), 1);
+    EXPECT_EQ(sfxCount("snd/voice/welcome_" + bit + ".mp3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TitleVoiceTest,
+                         ::testing::Values(VoiceCase{"en", 0}, VoiceCase{"ko", 1}, VoiceCase{"zh", 0},
+                                           VoiceCase{"fr", 0}));
+
 TEST_F(TitleTest, EnteringDuringTheAlarmStopsItsMusicAndStartsTheHubMusic) {
     launch();
     Management::sharedManagement()->isSirenOn = true;

@@ -204,6 +204,17 @@ TEST_F(XmasTitleTest, FlakesLetEveryTouchThrough) {
     frames(1);
     EXPECT_TRUE(index_xmas::sharedindex_xmas()->isBusy);
     EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 1);
+
+    // A flake right over the door: the title's own listener still gets the tap.
+    index_xmas::sharedindex_xmas()->isBusy = false;
+    auto* onDoor = snow::gameWithName("lwf/index_snow01/index_snow01.lwf", 70, 70);
+    ASSERT_NE(onDoor, nullptr);
+    onDoor->setPosition(door());
+    index_xmas::sharedindex_xmas()->addChild(onDoor, 100);
+    clearTrace();
+    tap(door());
+    frames(1);
+    EXPECT_EQ(sfxCount("snd/sfx/door_open1.mp3"), 1);
 }
 
 TEST_F(XmasTitleTest, LeavingTakesTheSnowAlong) {

@@ -22,10 +22,12 @@ MovieObserver& observer() {
     return o;
 }
 
-// Counts movie ticks. A segment started during the frame whose tick has not
-// yet run (or during that tick) first advances in the next tick, so its
-// first frame is on show for a whole frame wherever the request came from.
-unsigned long long g_serial = 1;
+// The frame a segment was started in. A segment started during a frame
+// (its input or its tick) shows its first frame in that frame and first
+// advances in the next; one started between frames (a scene built by a scene
+// change, or while the loop stands still) first advances in the next frame
+// too, exactly as a delay started with it first counts there.
+unsigned long long currentFrame() { return Director::getInstance()->getScheduler()->frameSerial(); }
 
 // The scheduler keeps our tick in its list; the token dies with that list,
 // which tells us when a new scheduler (after Director::purge) needs it again.
@@ -113,7 +115,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
         t.frame = offset;
         t.ticks = 0;
         t.playing = true;
-        t.requested = g_serial;
+        t.requested = currentFrame();
         ++t.serial;
     }
     const MovieLabel& l = description_.timelines[static_cast<size_t>(tracks_[track].timeline)].labels[static_cast<size_t>(label)];
@@ -220,11 +222,12 @@ void Movie::raiseEvent(const std::string& event) {
 void Movie::tick() {
     RefPtr<Movie> keep(this);
     const long long fps = description_.fps;
+    const unsigned long long now = currentFrame();
     for (size_t i = 0; i < tracks_.size(); ++i) {
         // A handler may have taken the movie off the stage: it has stopped.
         if (!isRunning()) return;
         Track& t = tracks_[i];
-        if (!t.present || !t.playing || t.requested == g_serial) continue;
+        if (!t.present || !t.playing || t.requested == now) continue;
         ++t.ticks;
         const MovieTimeline& tl = description_.timelines[i];
         const MovieLabel& l = tl.labels[static_cast<size_t>(t.label)];
@@ -246,7 +249,6 @@ void Movie::tickAll() {
     std::vector<RefPtr<Movie>> movies(registry().begin(), registry().end());
     for (auto& m : movies)
         if (m->isRunning()) m->tick();
-    ++g_serial;
 }
 
 void Movie::onExit() {

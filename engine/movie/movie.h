@@ -95,7 +95,7 @@ private:
         bool playing = false;
         int offset = 0;      // frame within the label where the segment began
         long long ticks = 0; // ticks since the segment began
-        unsigned long long requested = 0;  // tick serial of the last start
+        unsigned long long requested = 0;  // the scheduler's frame of the last start
         unsigned serial = 0;  // counts segment starts, to see replacements
     };
     struct Request {

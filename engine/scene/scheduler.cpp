@@ -83,6 +83,7 @@ bool Scheduler::isTargetPaused(const Node* target) const {
 }
 
 void Scheduler::beginFrame() {
+    ++serial_;
     for (Timer& t : timers_) t.started = !t.removed;
     for (Update& u : updates_) u.started = !u.removed;
     Director::getInstance()->getActionManager()->beginFrame();

@@ -44,6 +44,10 @@ public:
     void beginFrame();
     // One frame: timers, then updates, then actions, then system ticks.
     void tick();
+    // Counts the frames begun. What is started while it reads n (by the
+    // frame's input or tick, or between frames) first counts in the frame
+    // that begins after: the rule the system ticks follow too.
+    unsigned long long frameSerial() const { return serial_; }
 
 private:
     struct Timer {
@@ -69,6 +73,7 @@ private:
     std::vector<Node*> paused_;
     std::vector<std::function<void()>> systemTicks_;
     bool ticking_ = false;
+    unsigned long long serial_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/action/actions.h"
 #include "engine/graphics/describe.h"
 #include "engine/movie/movie.h"
 #include "content_fixture.h"
@@ -108,6 +109,49 @@ TEST_F(MovieTest, NewRequestReplacesTheRunningSegmentWithoutItsEvent) {
     EXPECT_EQ(m->getInstance("firecar_01").frame, 5);
     EXPECT_EQ(framesUntil("hi_done"), 15);
     EXPECT_EQ(count("play firecar_01 35"), 1);
+}
+
+TEST_F(MovieTest, SegmentCountsItsFramesAsADelayStartedWithItDoes) {
+    // A 5-frame label and a 5-frame delay-then-call, started together, end
+    // in the same frame wherever they were started: inside a frame (a touch,
+    // a timer), between frames (a scene built by a scene change), or while
+    // the frame loop stands still.
+    struct Case {
+        const char* name;
+        bool inFrame;
+        bool loopStopped;
+    };
+    const Case cases[] = {{"inside a frame", true, false},
+                          {"between frames", false, false},
+                          {"while the loop is stopped", false, true}};
+    for (const Case& c : cases) {
+        Movie* m = movieOnStage();
+        int delayFrame = -1, frameNo = 0;
+        auto start = [&, m] {
+            m->gotoAndPlay("firecar_01", "go");
+            m->runAction(Sequence::create({DelayTime::create(5.0f / 60), CallFunc::create([&] { delayFrame = frameNo; })}));
+        };
+        if (c.loopStopped) Director::getInstance()->stopAnimation();
+        if (c.inFrame) {
+            scene_->scheduleOnce([&](float) { start(); }, 0, "start");
+        } else {
+            start();
+        }
+        if (c.loopStopped) {
+            frames(30);
+            Director::getInstance()->startAnimation();
+        }
+        int movieFrame = -1;
+        for (frameNo = 1; frameNo <= 20 && movieFrame < 0; ++frameNo) {
+            size_t before = trace_.size();
+            frames(1);
+            for (size_t i = before; i < trace_.size(); ++i)
+                if (trace_[i] == "event go_done") movieFrame = frameNo;
+        }
+        EXPECT_GT(delayFrame, 0) << c.name;
+        EXPECT_EQ(movieFrame, delayFrame) << c.name;
+        m->removeFromParent();
+    }
 }
 
 TEST_F(MovieTest, RequestForAnInstanceNotThereYetIsKeptUntilItIsLoaded) {

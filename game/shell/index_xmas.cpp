@@ -47,7 +47,7 @@ bool index_xmas::init() {
 
     createBG();
 
-    // On every build: the plain title's once-a-process rule is not ours.
+    // The title voice on every build, not once a process as on the plain title.
     runTitleSteps(this, {{1.0f, [this] { saytxt2(); }}});
 
     addTitleParentsButton(this, [this](engine::Ref* s) { callbackParents(s); });

@@ -60,22 +60,6 @@ std::string num(float v) {
     return buf;
 }
 
-bool parseTime(const std::string& text, std::tm& out) {
-    out = {};
-    int y, mo, d, h, mi, s;
-    char tail;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
-        return false;
-    out.tm_year = y - 1900;
-    out.tm_mon = mo - 1;
-    out.tm_mday = d;
-    out.tm_hour = h;
-    out.tm_min = mi;
-    out.tm_sec = s;
-    return true;
-}
-
 void describeTree(const Node* node, int depth, std::ostringstream& out) {
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << className(node);
     out << " tag=" << node->getTag() << " z=" << node->getLocalZOrder();
@@ -106,6 +90,26 @@ void describeTree(const Node* node, int depth, std::ostringstream& out) {
 }  // namespace
 
 std::string nodeClassName(const Node* node) { return node ? className(node) : std::string(); }
+
+bool parseLocalTime(const std::string& text, std::tm& out) {
+    out = {};
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
+    if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+        return false;
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    int days = kDays[mo - 1] + (mo == 2 && leap ? 1 : 0);
+    if (d < 1 || d > days) return false;  // 31 February is no date, not 3 March
+    out.tm_year = y - 1900;
+    out.tm_mon = mo - 1;
+    out.tm_mday = d;
+    out.tm_hour = h;
+    out.tm_min = mi;
+    out.tm_sec = s;
+    return true;
+}
 
 Node* findNodeByClass(const std::string& name, int nth) {
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -163,7 +167,7 @@ bool HeadlessSession::start(const std::function<void()>& startHook) {
     Impl& s = *impl_;
     const HeadlessOptions& o = s.options;
     std::tm startTime{};
-    if (!parseTime(o.time.empty() ? "2016-06-01 10:00:00" : o.time, startTime)) {
+    if (!parseLocalTime(o.time.empty() ? "2016-06-01 10:00:00" : o.time, startTime)) {
         log("headless: bad --time \"%s\" (want YYYY-MM-DD HH:MM:SS)", o.time.c_str());
         return false;
     }

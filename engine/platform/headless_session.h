@@ -5,6 +5,7 @@
 // It starts the game's application exactly as the host would (start hook,
 // GL context attributes, launch finished) and records every observable event
 // as a trace line "FRAME KIND DETAILS" (see docs/trace-format.md).
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,5 +82,8 @@ Node* findNodeByClass(const std::string& className, int nth = 0);
 // The game's class name for a node, or the engine kind ("Sprite") for an
 // engine class.
 std::string nodeClassName(const Node* node);
+// "YYYY-MM-DD HH:MM:SS" as a local calendar time; false for anything else,
+// a date that does not exist included.
+bool parseLocalTime(const std::string& text, std::tm& out);
 
 }  // namespace engine

@@ -94,6 +94,7 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 }
 
 void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
+    if (!bounceable_) offset = clamp(offset);
     int frames = framesFor(seconds);
     if (frames <= 0) {
         stopScrolling();

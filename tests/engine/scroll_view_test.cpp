@@ -141,10 +141,14 @@ TEST_F(ScrollViewTest, AnAnimatedOffsetSlidesThereInAFewFrames) {
     frames(10);
     EXPECT_EQ(delegate_.offsets.size(), told) << "and then no more";
 
-    // Clamped without bounce, even when animated.
+    // Clamped without bounce, even when animated, however it is asked.
     view->setContentOffset(Vec2(-9000, 0), true);
     frames(20);
     EXPECT_EQ(view->getContentOffset(), Vec2(-1976, 0));
+    view->setContentOffsetInDuration(Vec2(500, 0), 0.5f);
+    frames(40);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    for (const Vec2& told : delegate_.offsets) EXPECT_LE(told.x, 0) << "never shown past the left end";
 }
 
 TEST_F(ScrollViewTest, ClaimsOnlyInsideItsViewAndWithoutSwallowing) {

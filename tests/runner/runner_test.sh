@@ -25,8 +25,17 @@ printf 'wait -1\n' > "$tmp/neg.txt"
 "$run" "$tmp/neg.txt" > /dev/null 2>&1; status=$?
 check "negative wait refused" $([ "$status" -eq 2 ]; echo $?)
 
-"$run" --time "2016-13-01 00:00:00" - < /dev/null > /dev/null 2>&1; status=$?
-check "bad --time refused" $([ "$status" -ne 0 ]; echo $?)
+# Numbers the runner could not hold are refused, not wrapped round.
+for line in 'frames 1e12' 'wait 99999999999' 'key 4294967302' 'down 1 2 1e10' 'drag 0 0 1 1 3e9'; do
+  printf 'wait 1\n%s\n' "$line" > "$tmp/range.txt"
+  "$run" "$tmp/range.txt" > "$tmp/out" 2> "$tmp/err"; status=$?
+  check "out of range: $line" $([ "$status" -eq 2 ] && grep -q "range.txt:2: .*out of range" "$tmp/err" && [ ! -s "$tmp/out" ]; echo $?)
+done
+
+for opt in '--time=2016-13-01 00:00:00' '--time=2016-02-30 10:00:00' '--seed=-1' '--seed=99999999999'; do
+  "$run" "${opt%%=*}" "${opt#*=}" - < /dev/null > "$tmp/out" 2> "$tmp/err"; status=$?
+  check "bad option refused: $opt" $([ "$status" -eq 2 ] && [ ! -s "$tmp/out" ]; echo $?)
+done
 
 # A good script from standard input: frames count from 0, lines are FRAME KIND ...
 printf '# comment\nwait 1\nstore\n' | "$run" --lang ko - > "$tmp/trace" 2> "$tmp/err"; status=$?

@@ -1,6 +1,9 @@
 // hosehall-run: plays a script of touches, keys and waits against the game on
 // a virtual clock and prints what happens, one trace line an event.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -72,7 +75,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--lang") {
             if (!value(options.lang) || options.lang.empty()) return usage("--lang needs a language code");
         } else if (arg == "--time") {
-            if (!value(options.time)) return usage("--time needs \"YYYY-MM-DD HH:MM:SS\"");
+            std::tm when{};
+            if (!value(options.time) || !engine::parseLocalTime(options.time, when))
+                return usage("--time needs a date and time \"YYYY-MM-DD HH:MM:SS\"");
         } else if (arg == "--without") {
             if (!value(v)) return usage("--without needs method names");
             for (auto& name : splitCommas(v)) options.without.push_back(name);
@@ -81,8 +86,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed") {
             char* end = nullptr;
             if (!value(v)) return usage("--seed needs a number");
-            unsigned long seed = std::strtoul(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0') return usage("--seed needs a whole number");
+            errno = 0;
+            unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] == '-' || *end != '\0' || errno != 0 || seed > UINT_MAX)
+                return usage("--seed needs a whole number from 0 to 4294967295");
             options.seed = static_cast<unsigned>(seed);
         } else if (arg == "--shots") {
             if (!value(shotsDir)) return usage("--shots needs a folder");

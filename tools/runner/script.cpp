@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -25,6 +26,14 @@ bool parseNumber(const std::string& text, bool integer, double& out) {
     out = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || !std::isfinite(out)) return false;
     return !integer || out == std::floor(out);
+}
+
+// Whole numbers become ints (ids, key codes, frame counts) and a wait
+// becomes a count of frames: both must fit. Coordinates stay sensible.
+bool fits(const std::string& command, char kind, double value) {
+    if (command == "wait") return value * 60.0 <= static_cast<double>(INT_MAX);
+    if (kind == 'I') return value >= static_cast<double>(INT_MIN) && value <= static_cast<double>(INT_MAX);
+    return std::fabs(value) <= 1e9;
 }
 
 }  // namespace
@@ -74,6 +83,7 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
                 return fail("\"" + arg + "\" is not " + (kind == 'I' ? "a whole number" : "a number"));
             if ((cmd.name == "wait" || cmd.name == "frames" || cmd.name == "drag") && value < 0)
                 return fail("\"" + arg + "\" must not be negative");
+            if (!fits(cmd.name, kind, value)) return fail("\"" + arg + "\" is out of range");
             cmd.numbers.push_back(value);
         }
         if (cmd.name == "drag" && cmd.numbers[4] < 1) return fail("a drag needs at least 1 step");

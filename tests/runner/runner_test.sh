@@ -42,9 +42,10 @@ printf '# comment\nwait 1\nstore\n' | "$run" --lang ko - > "$tmp/trace" 2> "$tmp
 check "good script runs" $([ "$status" -eq 0 ]; echo $?)
 check "trace lines are FRAME KIND" $(grep -vqE '^[0-9]+ [a-z-]+( |$)|^[A-Za-z_0-9]+ [^ ]+$' "$tmp/trace"; [ $? -ne 0 ]; echo $?)
 
-# Scenarios: each "# expect:" line must appear in the trace, in order. A line
-# that starts with a frame number must match whole; otherwise only the part
-# after the frame counts. "# args:" gives the runner's options.
+# Scenarios: each "# expect:" line must appear in the trace, in order, and no
+# "# reject:" line anywhere. A line that starts with a frame number must match
+# whole; otherwise only the part after the frame counts. "# args:" gives the
+# runner's options.
 here=$(dirname "$0")
 for script in "$here"/scenarios/*.script; do
   name=$(basename "$script" .script)
@@ -53,14 +54,20 @@ for script in "$here"/scenarios/*.script; do
   "$run" "$@" "$script" > "$tmp/$name.trace" 2> "$tmp/$name.err"
   missing=$(python3 - "$script" "$tmp/$name.trace" <<'PY'
 import sys
-expects = [l[len("# expect: "):].rstrip("\n") for l in open(sys.argv[1]) if l.startswith("# expect: ")]
+lines = open(sys.argv[1]).read().splitlines()
+expects = [l[len("# expect: "):] for l in lines if l.startswith("# expect: ")]
+rejects = [l[len("# reject: "):] for l in lines if l.startswith("# reject: ")]
 trace = [l.rstrip("\n") for l in open(sys.argv[2])]
+def same(line, want):
+    return (line if want.split(" ", 1)[0].isdigit() else line.split(" ", 1)[-1]) == want
+for bad in rejects:
+    if any(same(line, bad) for line in trace):
+        print("(rejected) " + bad); sys.exit()
 i = 0
 for want in expects:
-    whole = want.split(" ", 1)[0].isdigit()
     while i < len(trace):
         line = trace[i]; i += 1
-        if (line if whole else line.split(" ", 1)[-1]) == want:
+        if same(line, want):
             break
     else:
         print(want); break

@@ -81,6 +81,17 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (any && !ticking_) compact();
 }
 
+void ActionManager::removeAllActions() {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].removed) stopEntry(i);
+    // Releasing may free nodes whose clean-up runs more actions: until none is left.
+    while (!entries_.empty()) {
+        compact();
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (!entries_[i].removed) stopEntry(i);
+    }
+}
+
 void ActionManager::removeActionByTag(int tag, Node* target) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].target == target && !entries_[i].removed && entries_[i].action->getTag() == tag) {

@@ -40,6 +40,11 @@ void Director::purge() {
         s->release();
     }
     AutoreleasePool::drain();
+    // Actions hold their nodes: a node never put on the stage (or taken off
+    // without clean-up) is let go here, while the director still answers
+    // its destructor.
+    d->actionManager_->removeAllActions();
+    AutoreleasePool::drain();
     delete d;
     g_director = nullptr;
     AutoreleasePool::drain();

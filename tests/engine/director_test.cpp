@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/action/action.h"
+#include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -271,6 +272,17 @@ TEST_F(DirectorTest, ObjectsFreedInsideTheirOwnCallbacksStayAliveUntilTheyReturn
     EXPECT_TRUE(gone);
     EXPECT_EQ(s->getChildrenCount(), 0u);
     frames(5);
+}
+
+TEST_F(DirectorTest, PurgeLetsGoOfNodesThatOnlyTheirActionsHeld) {
+    d()->runWithScene(sceneWith(Probe::create("stage")));
+    // Never put on the stage: its action is all that keeps it.
+    Probe::create("unshown")->runAction(DelayTime::create(5));
+    frames(1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "unshown destroyed"), 0);
+    Director::purge();
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "unshown destroyed"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "stage destroyed"), 1);
 }
 
 TEST_F(DirectorTest, VisibleSizeFollowsTheWindowAspectWithAFixedHeight) {

@@ -17,6 +17,9 @@ check "bad command gives status 2" $([ "$status" -eq 2 ]; echo $?)
 check "error names file and line" $(grep -q "bad.txt:2: unknown command \"fly\"" "$tmp/err"; echo $?)
 check "nothing ran" $([ ! -s "$tmp/out" ]; echo $?)
 
+"$run" "$tmp" > "$tmp/out" 2> "$tmp/err"; status=$?
+check "a folder is no script" $([ "$status" -eq 2 ] && [ ! -s "$tmp/out" ] && grep -q "cannot read" "$tmp/err"; echo $?)
+
 printf 'tap 10\n' > "$tmp/args.txt"
 "$run" "$tmp/args.txt" > /dev/null 2> "$tmp/err"; status=$?
 check "missing argument refused" $([ "$status" -eq 2 ] && grep -q "args.txt:1:" "$tmp/err"; echo $?)

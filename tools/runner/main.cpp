@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -109,14 +108,18 @@ int main(int argc, char** argv) {
         all << std::cin.rdbuf();
         text = all.str();
     } else {
-        std::ifstream file(scriptPath);
-        if (!file) {
-            std::fprintf(stderr, "hosehall-run: cannot read %s: %s\n", scriptPath.c_str(), std::strerror(errno));
+        // A folder opens but cannot be read: that is no script either.
+        std::FILE* file = std::fopen(scriptPath.c_str(), "rb");
+        bool ok = file != nullptr;
+        char buf[8192];
+        for (size_t n; ok && (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
+        if (ok && std::ferror(file)) ok = false;
+        int err = errno;
+        if (file) std::fclose(file);
+        if (!ok) {
+            std::fprintf(stderr, "hosehall-run: cannot read %s: %s\n", scriptPath.c_str(), std::strerror(err));
             return 2;
         }
-        std::ostringstream all;
-        all << file.rdbuf();
-        text = all.str();
     }
     runner::ParseResult script = runner::parseScript(text, scriptPath == "-" ? "<stdin>" : scriptPath);
     if (!script.error.empty()) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "desktop_input.h"
+#include "lifecycle.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/base/asset_root.h"
@@ -17,6 +18,8 @@
 #include "engine/base/log.h"
 #include "engine/graphics/gl/gl_renderer.h"
 #include "engine/graphics/gl/sdl_window.h"
+#include "engine/graphics/sprite_frame_cache.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "engine/platform/settings.h"
@@ -27,6 +30,12 @@
 
 #ifndef HH_PLACEHOLDER_ASSETS
 #define HH_PLACEHOLDER_ASSETS ""
+#endif
+#ifndef HH_RUNNER_PATH
+#define HH_RUNNER_PATH "hosehall-run"
+#endif
+#ifndef HH_DESKTOP_PATH
+#define HH_DESKTOP_PATH "hosehall"
 #endif
 
 // Under the sanitizers: SDL's X11, sound and D-Bus parts keep memory past
@@ -42,11 +51,12 @@ const char* const kTitle = "Mivos Hosehall";
 int noDisplay(const std::string& why) {
     std::fprintf(stderr,
                  "hosehall: there is no display to open a window on (%s).\n"
-                 "Run it from a desktop session, or play the game headless with the runner:\n"
-                 "    hosehall-run [--assets DIR] [--shots DIR] SCRIPT\n"
-                 "(see docs/trace-format.md for the script commands; under Xvfb:\n"
-                 "    xvfb-run -a -s '-screen 0 1024x768x24' hosehall)\n",
-                 why.c_str());
+                 "Run it from a desktop session, or play the game headless with the runner, e.g.\n"
+                 "    printf 'wait 9\\nshot title.png\\ntree\\n' | %s --shots . -\n"
+                 "which plays the logo and the intro, saves the title as title.png and prints\n"
+                 "its node tree (docs/trace-format.md has the script commands). Or under Xvfb:\n"
+                 "    xvfb-run -a -s '-screen 0 1024x768x24' %s\n",
+                 why.c_str(), HH_RUNNER_PATH, HH_DESKTOP_PATH);
     return 1;
 }
 
@@ -124,9 +134,25 @@ int main(int argc, char** argv) {
     }
     engine::setAssetRoot(assets);
 
-    // The window first: without a display there is nothing else to do.
+    openStore(opt.store);
+    auto mixer = std::make_unique<engine::SdlMixerAudio>(engine::assetRoot());
+    engine::Audio::get().setBackend(std::move(mixer));
+    engine::setHost(std::make_unique<engine::DesktopHost>(opt.lang));
+
+    // The host's order: the start hook, the context attributes, the window
+    // with them, then launching finished.
+    gameStartHook();
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) {
+        std::fprintf(stderr, "hosehall: the game did not start (no application)\n");
+        return 1;
+    }
+    app->initGLContextAttrs();
+
+    // Without a display there is nothing else to do.
     std::unique_ptr<engine::gl::SdlWindow> window =
-        engine::gl::SdlWindow::create(kTitle, opt.width, opt.height, opt.fullscreen);
+        engine::gl::SdlWindow::create(kTitle, opt.width, opt.height, opt.fullscreen,
+                                      engine::Application::getGLContextAttrs());
     if (!window) return noDisplay(engine::gl::SdlWindow::lastError());
     std::unique_ptr<engine::gl::GlRenderer> renderer = engine::gl::GlRenderer::create();
     if (!renderer) {
@@ -139,56 +165,31 @@ int main(int argc, char** argv) {
     };
     pixels();
 
-    openStore(opt.store);
-    auto mixer = std::make_unique<engine::SdlMixerAudio>(engine::assetRoot());
-    engine::Audio::get().setBackend(std::move(mixer));
-    engine::setHost(std::make_unique<engine::DesktopHost>(opt.lang));
-
-    // The host's order: the start hook, the context attributes (the window
-    // already has the game's 8/8/8/8, 24, 8), then launching finished.
     engine::Director* director = engine::Director::getInstance();
     engine::View view(kTitle, window->windowSize());
     director->setOpenGLView(&view);
     director->setRenderer(renderer.get());
-    gameStartHook();
-    engine::Application* app = engine::Application::getInstance();
-    if (!app) {
-        std::fprintf(stderr, "hosehall: the game did not start (no application)\n");
-        return 1;
-    }
-    app->initGLContextAttrs();
     if (!app->didFinishLaunching()) {
         std::fprintf(stderr, "hosehall: the game did not finish launching\n");
         return 1;
     }
 
     desktop::DesktopInput input;
+    desktop::Lifecycle lifecycle(input);
     Shots shots(renderer.get());
-    bool background = false;
     bool quit = false;
+    bool shotWanted = false;
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     auto next = Clock::now();
     long long framesRun = 0;
     const long long shotFrame = opt.shotAfter >= 0 ? static_cast<long long>(opt.shotAfter * 60 + 0.5) : -1;
 
-    auto goBackground = [&](bool away) {
-        if (away == background) return;
-        background = away;
-        if (away) {
-            input.cancelAll();
-            app->didEnterBackground();
-        } else {
-            app->willEnterForeground();
-            next = Clock::now();  // the time away counts for nothing
-        }
-    };
-
     while (!quit && !director->hasEnded()) {
         SDL_Event e;
         bool redraw = false;
         // In the background nothing moves: sleep until something happens.
-        bool have = background ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
+        bool have = lifecycle.inBackground() ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
         while (have) {
             switch (e.type) {
             case SDL_QUIT:
@@ -201,43 +202,41 @@ int main(int argc, char** argv) {
                     pixels();
                     redraw = true;
                     break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    goBackground(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    goBackground(false);
-                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     redraw = true;
+                    break;
+                default:
+                    // The time away counts for nothing.
+                    if (lifecycle.handle(e.window) && !lifecycle.inBackground()) next = Clock::now();
                     break;
                 }
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_F12) {
-                    if (!e.key.repeat) shots.saveNumbered();
+                    // Taken from the next frame drawn: what the window
+                    // shows after a swap is not ours to read back.
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) shotWanted = true;
                     break;
                 }
-                input.handle(e);
-                break;
-            case SDL_KEYUP:
-                if (e.key.keysym.sym != SDLK_F12) input.handle(e);
-                break;
+                [[fallthrough]];
             default:
-                input.handle(e);
+                // Away, the game takes no input: its loop has stopped.
+                if (!lifecycle.inBackground()) input.handle(e);
                 break;
             }
             have = SDL_PollEvent(&e);
         }
         if (quit) break;
 
-        if (background) {
-            // The loop is stopped; input still reaches the queue and the
-            // window keeps its last picture.
+        if (lifecycle.inBackground()) {
+            // The loop is stopped and the window keeps its last picture;
+            // the touches let go on the way out still reach the game.
             director->frame();
-            if (redraw && director->getRunningScene()) {
+            if ((redraw || shotWanted) && director->getRunningScene()) {
                 renderer->drawFrame(director->getRunningScene());
+                if (shotWanted) shots.saveNumbered();
+                shotWanted = false;
                 window->swap();
             }
             continue;
@@ -267,6 +266,10 @@ int main(int argc, char** argv) {
             director->frame();
             ++framesRun;
             if (framesRun == shotFrame) shots.save(opt.shotFile);
+            if (shotWanted && i == due - 1) {
+                shots.saveNumbered();
+                shotWanted = false;
+            }
         }
         renderer->setDrawing(true);
         window->swap();
@@ -276,6 +279,10 @@ int main(int argc, char** argv) {
     engine::Settings::get().flush();
     director->setRenderer(nullptr);
     engine::Director::purge();
+    delete app;
+    // Cached pictures give their GL names back while the context lives.
+    engine::SpriteFrameCache::purge();
+    engine::TextureCache::purge();
     renderer.reset();
     window.reset();
     engine::Audio::get().setBackend(nullptr);

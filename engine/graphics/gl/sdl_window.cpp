@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <strings.h>
+
 #include "engine/base/log.h"
 
 namespace engine::gl {
@@ -15,11 +18,18 @@ std::string& errorText() {
 
 const std::string& SdlWindow::lastError() { return errorText(); }
 
-std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height, bool fullscreen) {
+bool SdlWindow::isVisibleDriver(const std::string& driver, const char* requested) {
+    if (requested && *requested) return true;  // the user's own choice
+    return strcasecmp(driver.c_str(), "offscreen") != 0 && strcasecmp(driver.c_str(), "dummy") != 0 &&
+           strcasecmp(driver.c_str(), "evdev") != 0;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height, bool fullscreen,
+                                             const GLContextAttrs& attrs) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     std::string why;
     errorText().clear();
-    if (!w->init(title, width, height, fullscreen, why)) {
+    if (!w->init(title, width, height, fullscreen, attrs, why)) {
         errorText() = why;
         engine::log("window: %s", why.c_str());
         return nullptr;
@@ -27,23 +37,36 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
     return w;
 }
 
-bool SdlWindow::init(const std::string& title, int width, int height, bool fullscreen, std::string& why) {
+bool SdlWindow::init(const std::string& title, int width, int height, bool fullscreen, const GLContextAttrs& attrs,
+                     std::string& why) {
     // Without EGL, SDL asks GLX for a GLES config and Mesa under X11 refuses.
     SDL_SetHint("SDL_VIDEO_X11_FORCE_EGL", "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = std::string("no display (") + SDL_GetError() + ")";
+        why = std::string("SDL video does not start: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    // With no display to reach, SDL quietly falls back to a driver that
+    // shows nothing, and the game would run unseen. Only asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !isVisibleDriver(driver, std::getenv("SDL_VIDEODRIVER"))) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        why = engine::format("none answers at DISPLAY=%s, WAYLAND_DISPLAY=%s",
+                             display && *display ? display : "(unset)", wayland && *wayland ? wayland : "(unset)");
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    const struct {
+        SDL_GLattr attr;
+        int bits;
+        const char* name;
+    } buffers[] = {{SDL_GL_RED_SIZE, attrs.red, "red"},       {SDL_GL_GREEN_SIZE, attrs.green, "green"},
+                   {SDL_GL_BLUE_SIZE, attrs.blue, "blue"},    {SDL_GL_ALPHA_SIZE, attrs.alpha, "alpha"},
+                   {SDL_GL_DEPTH_SIZE, attrs.depth, "depth"}, {SDL_GL_STENCIL_SIZE, attrs.stencil, "stencil"}};
+    for (const auto& b : buffers) SDL_GL_SetAttribute(b.attr, b.bits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -59,6 +82,12 @@ bool SdlWindow::init(const std::string& title, int width, int height, bool fulls
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    // Clipping needs the stencil; say so when the display gave less.
+    for (const auto& b : buffers) {
+        int got = 0;
+        if (SDL_GL_GetAttribute(b.attr, &got) == 0 && got < b.bits)
+            engine::log("window: the context has %d %s bits, not the %d asked for", got, b.name, b.bits);
+    }
     // Vsync where offered; the frame loop keeps its own 60 Hz pace anyway.
     SDL_GL_SetSwapInterval(1);
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 // The desktop window: SDL2 with a GLES 2 context (through EGL, which Mesa
-// under X11 needs for GLES), 8-bit RGBA, 24-bit depth, 8-bit stencil.
+// under X11 needs for GLES) with the buffers the game asks for (8-bit RGBA,
+// 24-bit depth, 8-bit stencil).
 #include <memory>
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/platform/application.h"
 
 struct SDL_Window;
 
@@ -15,7 +17,9 @@ public:
     // Null (and one log line saying why) when there is no display or no
     // GLES 2 context. SDL's video subsystem is started here and stopped when
     // the window goes.
-    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height, bool fullscreen);
+    // A context with fewer bits than asked for is used, with a log line.
+    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height, bool fullscreen,
+                                             const GLContextAttrs& attrs = {});
     ~SdlWindow();
 
     SdlWindow(const SdlWindow&) = delete;
@@ -31,10 +35,15 @@ public:
     void swap();
     // Why the last create() failed (empty after success).
     static const std::string& lastError();
+    // Whether SDL's video driver shows a window someone can see: not one
+    // of the stand-ins SDL falls back to without a display, unless the
+    // user asked for it by name (`requested`, SDL_VIDEODRIVER).
+    static bool isVisibleDriver(const std::string& driver, const char* requested);
 
 private:
     SdlWindow() = default;
-    bool init(const std::string& title, int width, int height, bool fullscreen, std::string& why);
+    bool init(const std::string& title, int width, int height, bool fullscreen, const GLContextAttrs& attrs,
+              std::string& why);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -60,7 +60,8 @@ private:
 };
 
 // Input that arrived since the last frame, delivered at the frame's start.
-// Touch and key input is dropped, not queued, while a transition runs.
+// Touch and key input is dropped, not queued, while a transition runs, and
+// the fingers down then are forgotten: the rest of their touch reaches no one.
 class InputQueue {
 public:
     void pushTouch(int id, TouchPhase phase, Vec2 location);

@@ -197,6 +197,10 @@ bool HeadlessSession::start(const std::function<void()>& startHook) {
         Settings::get().useFile(o.storeFile);
     Settings::get().setObserver(store);
 
+    // A new run is a new process: the music volume starts at its default,
+    // set before anything records it.
+    Audio::get().setBackend(nullptr);
+    Audio::get().setBackgroundMusicVolume(1.0f);
     auto recorder = std::make_unique<RecordingAudio>();
     recorder->setObserver([&s](const std::string& line) { s.emit(line); });
     Audio::get().setBackend(std::move(recorder));

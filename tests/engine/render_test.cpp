@@ -14,6 +14,7 @@
 
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/gl/gl_renderer.h"
+#include "engine/graphics/gl/gpu_textures.h"
 #include "engine/graphics/gl/headless_renderer.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
@@ -158,6 +159,42 @@ TEST_F(RenderTest, FadeDarkensTheOldSceneThenUncoversTheNewOne) {
     EXPECT_TRUE(near(kRed, at(500, 400)));
 }
 
+// Any window shape: the 768 points fill its height and the visible width
+// follows its aspect, so what sits at the visible right edge is drawn there.
+class WindowShapeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowShapeTest, VisibleHeightFillsTheFrameAndWidthFollowsItsAspect) {
+    const int w = GetParam(), h = 96;  // 8 points a pixel
+    auto gfx = gl::HeadlessRenderer::create(w, h);
+    ASSERT_TRUE(gfx);
+    View view("shape", Size(float(w), float(h)));
+    Director* d = Director::getInstance();
+    d->setOpenGLView(&view);
+    d->setDesignResolutionSize(1024, 768, ResolutionPolicy::FixedHeight);
+    gfx->attach();
+    Scene* scene = Scene::create();
+    d->runWithScene(scene);
+    const float visibleW = d->getVisibleSize().width;
+    EXPECT_FLOAT_EQ(768.0f * w / h, visibleW);
+    LayerColor* right = LayerColor::create(Color4B(255, 0, 0, 255), 64, 768);  // the last 8 pixels
+    right->setPosition(visibleW - 64, 0);
+    scene->addChild(right);
+    LayerColor* topLeft = LayerColor::create(Color4B(0, 255, 0, 255), 64, 64);
+    topLeft->setPosition(0, 704);
+    scene->addChild(topLeft);
+    d->frame();
+    EXPECT_EQ(0xFF0000FFu, gfx->pixelAt(w - 1, h - 1));
+    EXPECT_EQ(0xFF0000FFu, gfx->pixelAt(w - 8, 0));
+    EXPECT_EQ(0x000000FFu, gfx->pixelAt(w - 9, h / 2));
+    EXPECT_EQ(0x00FF00FFu, gfx->pixelAt(0, 0));
+    EXPECT_EQ(0x00FF00FFu, gfx->pixelAt(7, 7));
+    EXPECT_EQ(0x000000FFu, gfx->pixelAt(8, 8));
+    gfx->detach();
+    Director::purge();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeTest, ::testing::Values(128, 256, 48));  // 4:3, 8:3, 1:2
+
 // --- sprites ---------------------------------------------------------------------
 
 TEST_F(RenderTest, SpriteShowsItsPictureTintedUnderAColourLayer) {
@@ -201,15 +238,17 @@ TEST_F(RenderTest, RotatedSheetFrameAndFlipShowThePictureUpright) {
     EXPECT_TRUE(near(kRed, at(700, 384)));
 }
 
-TEST_F(RenderTest, SpritesOfOnePictureDrawInOneBatch) {
+TEST_F(RenderTest, SpritesOfOnePictureDrawInOneBatchAndItIsUploadedOnce) {
     Texture* t = solid(8, 8, Color4B(255, 0, 0, 255));
     for (int i = 0; i < 50; ++i) {
         Sprite* s = Sprite::createWithTexture(t);
         s->setPosition(20.0f * i + 8, 100);
         scene_->addChild(s);
     }
-    frame();
+    const long long uploadsBefore = gl::GpuTextures::uploads();
+    for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(1, gfx_->renderer()->lastFrameDrawCalls());
+    EXPECT_EQ(1, gl::GpuTextures::uploads() - uploadsBefore);
     // Another picture between them breaks the run, and only there.
     Sprite* other = Sprite::createWithTexture(solid(8, 8, Color4B(0, 255, 0, 255)));
     scene_->addChild(other);

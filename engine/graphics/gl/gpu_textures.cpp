@@ -11,6 +11,7 @@ namespace {
 
 unsigned nextGeneration = 0;
 unsigned liveGeneration = 0;  // 0: no live context
+long long uploadCount = 0;
 
 void release(void* handle) {
     auto* g = static_cast<GpuTexture*>(handle);
@@ -58,6 +59,7 @@ unsigned GpuTextures::name(Texture* texture) {
                             static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels ? texture->image().pixels.data() : nullptr);
+    ++uploadCount;
     if (!pixels) {
         // Blank until drawn into: transparent, not whatever the driver had.
         GLuint fbo = framebuffer(texture);
@@ -72,6 +74,8 @@ unsigned GpuTextures::name(Texture* texture) {
     }
     return g->texture;
 }
+
+long long GpuTextures::uploads() { return uploadCount; }
 
 unsigned GpuTextures::framebuffer(Texture* texture) {
     if (!texture || liveGeneration == 0) return 0;

@@ -29,6 +29,8 @@ public:
     // The framebuffer drawing into the texture (made on first use); 0 if it
     // cannot be made.
     static unsigned framebuffer(Texture* texture);
+    // Pictures sent to GL so far in this process: what uploading once saves.
+    static long long uploads();
 };
 
 }  // namespace engine::gl

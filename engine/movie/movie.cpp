@@ -154,33 +154,24 @@ void Movie::carryOut(size_t track, const Request& r) {
 }
 
 void Movie::gotoAndPlay(const std::string& instance, const std::string& label) {
-    MovieObserver obs = observer();
-    if (obs.played) obs.played(path_, instance, label);
-    Request r{instance, label, -1};
-    int k = trackOf(instance);
-    if (k >= 0 && tracks_[static_cast<size_t>(k)].present) {
-        carryOut(static_cast<size_t>(k), r);
-        return;
-    }
-    for (Request& p : pending_)
-        if (p.instance == instance) {
-            p = r;
-            return;
-        }
-    pending_.push_back(r);
+    request({instance, label, -1}, label);
 }
 
 void Movie::gotoAndPlay(const std::string& instance, int frame) {
+    request({instance, std::string(), frame < 0 ? 0 : frame}, std::to_string(frame));
+}
+
+void Movie::request(const Request& r, const std::string& traced) {
     MovieObserver obs = observer();
-    if (obs.played) obs.played(path_, instance, std::to_string(frame));
-    Request r{instance, std::string(), frame < 0 ? 0 : frame};
-    int k = trackOf(instance);
+    if (obs.played) obs.played(path_, r.instance, traced);
+    int k = trackOf(r.instance);
     if (k >= 0 && tracks_[static_cast<size_t>(k)].present) {
         carryOut(static_cast<size_t>(k), r);
         return;
     }
+    // Kept for an instance that may yet appear; the latest request wins.
     for (Request& p : pending_)
-        if (p.instance == instance) {
+        if (p.instance == r.instance) {
             p = r;
             return;
         }

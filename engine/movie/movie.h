@@ -111,6 +111,8 @@ private:
 
     void tick();
     void startSegment(size_t track, int label, int offset);
+    // Plays at once on an instance the movie holds, else keeps the request.
+    void request(const Request& r, const std::string& traced);
     void carryOut(size_t track, const Request& r);
     void appear(size_t track);
     int trackOf(const std::string& instance) const;

@@ -59,16 +59,19 @@ void TransitionFade::update(float) {
     if (elapsed_ >= frames_) finish();
 }
 
+void TransitionFade::dropOutgoing() {
+    if (!out_) return;
+    Scene* out = out_;
+    out_ = nullptr;
+    if (out->isRunning()) out->onExit();
+    out->cleanup();
+    out->release();
+}
+
 void TransitionFade::finish() {
     finished_ = true;
     unscheduleUpdate();
-    if (out_) {
-        Scene* out = out_;
-        out_ = nullptr;
-        if (out->isRunning()) out->onExit();
-        out->cleanup();
-        out->release();
-    }
+    dropOutgoing();
     Director* d = Director::getInstance();
     // Hand the stage to the incoming scene; this transition is released by it.
     Scene* in = in_;
@@ -83,13 +86,7 @@ void TransitionFade::onExit() {
 void TransitionFade::cleanup() {
     Scene::cleanup();
     // Purged mid-fade: the scenes it holds leave with it.
-    if (out_) {
-        Scene* out = out_;
-        out_ = nullptr;
-        if (out->isRunning()) out->onExit();
-        out->cleanup();
-        out->release();
-    }
+    dropOutgoing();
     if (!finished_ && in_ && in_->isRunning()) {
         in_->onExit();
         in_->cleanup();

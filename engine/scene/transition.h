@@ -34,6 +34,8 @@ private:
     bool initFade(float duration, Scene* scene, const Color3B& color);
     void start(Scene* outgoing);
     void finish();
+    // The outgoing scene leaves the stage and is let go.
+    void dropOutgoing();
 
     Scene* in_ = nullptr;
     Scene* out_ = nullptr;

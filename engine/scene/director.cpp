@@ -118,10 +118,11 @@ void Director::end() {
 void Director::stopAnimation() { animating_ = false; }
 void Director::startAnimation() { animating_ = true; }
 
+// A request made while this runs (the loading scene's own, from its
+// end-of-enter step) lands in next_ again and waits for the next frame.
 void Director::setNextScene() {
     Scene* next = next_;
     next_ = nullptr;
-    replacing_ = true;
     Scene* old = running_;
     auto* fade = dynamic_cast<TransitionFade*>(next);
     if (fade) {
@@ -147,7 +148,6 @@ void Director::setNextScene() {
         next->onEnter();
         next->onEnterTransitionDidFinish();
     }
-    replacing_ = false;
 }
 
 void Director::finishTransition(Scene* transition, Scene* incoming) {

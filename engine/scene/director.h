@@ -99,7 +99,6 @@ private:
     double interval_ = 1.0 / 60;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
-    bool replacing_ = false;
     bool ended_ = false;
     bool animating_ = true;
     long long ticks_ = 0;

@@ -1,0 +1,90 @@
+#include "shell/popup_alert.h"
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/menu_item.h"
+#include "shell/scene_popup.h"
+
+namespace {
+// Button menus draw above, and take touches before, everything else.
+constexpr float kButtonGlobalZ = 2147483648.0f;
+const engine::Color4B kTextColour(77, 54, 9, 255);
+}  // namespace
+
+popup_alert* popup_alert::create() { return makePopup<popup_alert>(); }
+
+bool popup_alert::init() {
+    if (!engine::Layer::init()) return false;
+    okItem_ = engine::MenuItemImage::create("img/popup/btn_green_big.png", "img/popup/btn_green_big.png",
+                                            [this](engine::Ref* sender) { popup_alert_onClickOk(sender); });
+    if (okItem_) okItem_->retain();
+    scene_ = runningScene();
+    listenClaimingEveryTouch(this);
+    return true;
+}
+
+popup_alert::~popup_alert() {
+    if (okItem_) okItem_->release();
+    engine::log("popup_alert::~popup_alert()");
+}
+
+void popup_alert::show() {
+    addDim(this, 100);
+
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel_ = engine::Sprite::create("img/popup/popup_big.png");
+    if (!panel_) {
+        presentPopup(this, scene_);
+        return;
+    }
+    panel_->setPosition(win.width / 2, win.height / 2);
+    addChild(panel_);
+    engine::Size p = panel_->getContentSize();
+
+    if (hasMessage_) {
+        label_ = engine::Label::createWithSystemFont(message_, "Arial", 30,
+                                                     engine::Size(p.width - 100, p.height - 100),
+                                                     engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+        if (label_) {
+            label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            label_->setPosition(p.width / 2, p.height / 2);
+            label_->setTextColor(kTextColour);
+            panel_->addChild(label_);
+        }
+    }
+
+    if (okItem_) {
+        if (engine::Menu* menu = engine::Menu::createWithItem(okItem_)) {
+            menu->setGlobalZOrder(kButtonGlobalZ);
+            menu->setPosition(p.width / 2, 60);
+            panel_->addChild(menu);
+        }
+        // The button's word ("OK") lies on the picture, at its centre.
+        if (auto* word = engine::Label::createWithSystemFont("확인", "Arial", 30)) {
+            engine::Size b = okItem_->getContentSize();
+            word->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            word->setPosition(b.width / 2, b.height / 2);
+            word->setTextColor(kTextColour);
+            okItem_->addChild(word);
+        }
+    }
+
+    scaleIn(panel_);
+    presentPopup(this, scene_);
+}
+
+void popup_alert::popup_alert_onClickOk(engine::Ref*) {
+    engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+    dismiss();  // frees the popup: nothing after this
+}
+
+void popup_alert::dismiss() { closePopup(this, closed_); }
+
+void popup_alert::onExit() {
+    engine::Layer::onExit();
+    popupLeftStage(this, closed_);
+}

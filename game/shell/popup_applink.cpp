@@ -1,0 +1,92 @@
+#include "shell/popup_applink.h"
+
+#include "engine/action/actions.h"
+#include "engine/action/easing.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/menu_item.h"
+#include "shell/language.h"
+#include "shell/scene_popup.h"
+
+namespace {
+// Button menus draw above, and take touches before, everything else.
+constexpr float kButtonGlobalZ = 2147483648.0f;
+
+// The shared scale-in, quicker: this panel comes in over 0.2 s.
+void scaleInQuick(engine::Node* panel) {
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel->setPosition(win.width / 2, win.height / 2);
+    panel->setScale(0.5f);
+    panel->setOpacity(0);
+    panel->runAction(engine::Spawn::create({
+        engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1.0f)),
+        engine::FadeIn::create(0.2f),
+    }));
+}
+}  // namespace
+
+popup_applink* popup_applink::create() { return makePopup<popup_applink>(); }
+
+bool popup_applink::init() {
+    if (!engine::Layer::init()) return false;
+    closeItem_ = engine::MenuItemImage::create(
+        "img/popup/parents02_pop_bt01.png", "img/popup/parents02_pop_bt01.png",
+        [this](engine::Ref* sender) { popup_datepicker_onClickCancel(sender); });
+    if (closeItem_) closeItem_->retain();
+    scene_ = runningScene();
+    listenClaimingEveryTouch(this);
+    return true;
+}
+
+popup_applink::~popup_applink() {
+    if (closeItem_) closeItem_->release();
+    engine::log("popup_applink::~popup_applink()");
+}
+
+void popup_applink::show() {
+    addDim(this, 150);
+
+    panel_ = engine::Sprite::create("img/popup/parents02_pop_bg.png");
+    if (!panel_) {
+        presentPopup(this, scene_);
+        return;
+    }
+    addChild(panel_);
+    engine::Size p = panel_->getContentSize();
+
+    // The picture number first, the language second.
+    if (auto* picture = engine::Sprite::create(
+            engine::format("img/popup/parents02_pop_img0%d_%d.png", num, languageIndex()))) {
+        picture->setPosition(p.width / 2, p.height / 2);
+        panel_->addChild(picture);
+    }
+
+    if (closeItem_) {
+        if (engine::Menu* menu = engine::Menu::createWithItem(closeItem_)) {
+            menu->setGlobalZOrder(kButtonGlobalZ);
+            menu->setPosition(p.width - 70, p.height - 57);
+            panel_->addChild(menu);
+        }
+    }
+
+    scaleInQuick(panel_);
+    presentPopup(this, scene_);
+}
+
+void popup_applink::popup_datepicker_onClickCancel(engine::Ref*) {
+    dismiss();  // frees the popup: nothing after this
+}
+
+void popup_applink::dismiss() {
+    if (closed_) return;
+    engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+    closePopup(this, closed_);
+}
+
+void popup_applink::onExit() {
+    engine::Layer::onExit();
+    popupLeftStage(this, closed_);
+}

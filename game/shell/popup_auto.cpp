@@ -1,0 +1,60 @@
+#include "shell/popup_auto.h"
+
+#include "engine/action/actions.h"
+#include "engine/base/log.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/director.h"
+#include "shell/scene_popup.h"
+
+popup_auto* popup_auto::create() { return makePopup<popup_auto>(); }
+
+bool popup_auto::init() {
+    if (!engine::Layer::init()) return false;
+    scene_ = runningScene();
+    listenClaimingEveryTouch(this);
+    return true;
+}
+
+popup_auto::~popup_auto() { engine::log("popup_auto::~popup_auto()"); }
+
+void popup_auto::show() {
+    addDim(this, 100);
+
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel_ = engine::Sprite::create("img/popup/popup_bg.png");
+    if (panel_) {
+        panel_->setPosition(win.width / 2, win.height / 2);
+        addChild(panel_);
+        engine::Size p = panel_->getContentSize();
+        if (hasMessage_) {
+            label_ = engine::Label::createWithSystemFont(message_, "Arial", 31,
+                                                         engine::Size(p.width - 100, p.height - 100),
+                                                         engine::TextHAlignment::CENTER,
+                                                         engine::TextVAlignment::CENTER);
+            if (label_) {
+                label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+                label_->setPosition(p.width / 2, p.height / 2);
+                label_->setTextColor(engine::Color4B(77, 54, 9, 255));
+                panel_->addChild(label_);
+            }
+        }
+        scaleIn(panel_);
+    }
+    presentPopup(this, scene_);
+
+    // The action holds the popup while its call runs, so the popup may free
+    // itself from it. A popup that leaves the stage first loses the action
+    // with its other actions.
+    runAction(engine::Sequence::create({
+        engine::DelayTime::create(1.2f),
+        engine::CallFunc::create([this] { dismiss(); }),
+    }));
+}
+
+void popup_auto::dismiss() { closePopup(this, closed_); }
+
+void popup_auto::onExit() {
+    engine::Layer::onExit();
+    popupLeftStage(this, closed_);
+}

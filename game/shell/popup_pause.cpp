@@ -1,0 +1,116 @@
+#include "shell/popup_pause.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/graphics/layer_color.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/menu_item.h"
+#include "shell/language.h"
+#include "shell/scene_popup.h"
+
+namespace {
+// Every popup_pause alive, so that a delegate that goes away can be
+// forgotten by the popups that still point at it.
+std::vector<popup_pause*>& livePopups() {
+    static std::vector<popup_pause*> popups;
+    return popups;
+}
+
+// Button menus draw above, and take touches before, everything else.
+constexpr float kButtonGlobalZ = 2147483648.0f;
+
+// A white veil over the whole window (the shared dim is black).
+void addWhiteVeil(engine::Node* popup, uint8_t alpha) {
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (auto* veil = engine::LayerColor::create(engine::Color4B(255, 255, 255, alpha), win.width, win.height))
+        popup->addChild(veil);
+}
+
+engine::MenuItemImage* makeButton(const char* picture, engine::MenuItemImage::Callback callback) {
+    engine::MenuItemImage* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
+    if (item) item->retain();
+    return item;
+}
+}  // namespace
+
+popup_pause_Delegate::~popup_pause_Delegate() { popup_pause::forgetDelegate(this); }
+
+void popup_pause::forgetDelegate(popup_pause_Delegate* delegate) {
+    for (popup_pause* popup : livePopups())
+        if (popup->delegate_ == delegate) popup->delegate_ = nullptr;
+}
+
+popup_pause* popup_pause::create() { return makePopup<popup_pause>(); }
+
+popup_pause::popup_pause() = default;
+
+bool popup_pause::init() {
+    if (!engine::Layer::init()) return false;
+    livePopups().push_back(this);
+    playItem_ = makeButton("img/btn/sleep_story_pause_02.png",
+                           [this](engine::Ref* sender) { popup_pause_onClickPlay(sender); });
+    preItem_ = makeButton("img/btn/sleep_story_pause_01.png",
+                          [this](engine::Ref* sender) { popup_pause_onClickPre(sender); });
+    nextItem_ = makeButton("img/btn/sleep_story_pause_03.png",
+                           [this](engine::Ref* sender) { popup_pause_onClickNext(sender); });
+    scene_ = runningScene();
+    listenClaimingEveryTouch(this);
+    return true;
+}
+
+popup_pause::~popup_pause() {
+    auto& popups = livePopups();
+    popups.erase(std::remove(popups.begin(), popups.end(), this), popups.end());
+    for (engine::MenuItemImage* item : {playItem_, preItem_, nextItem_})
+        if (item) item->release();
+    engine::log("popup_pause::~popup_pause()");
+}
+
+void popup_pause::show() {
+    addWhiteVeil(this, 100);
+
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    picture_ = engine::Sprite::create(engine::format("img/btn/sleep_bt_pause_%d.png", languageIndex()));
+    if (picture_) {
+        picture_->setPosition(win.width / 2, win.height / 2 + 120);
+        addChild(picture_);
+    }
+
+    auto addButton = [&](engine::MenuItemImage* item, float x) {
+        if (!item) return;
+        engine::Menu* menu = engine::Menu::createWithItem(item);
+        if (!menu) return;
+        menu->setGlobalZOrder(kButtonGlobalZ);
+        menu->setPosition(x, win.height / 2 - 40);
+        addChild(menu);
+    };
+    addButton(playItem_, win.width / 2);
+    addButton(preItem_, win.width / 2 - 200);
+    addButton(nextItem_, win.width / 2 + 200);
+
+    presentPopup(this, scene_);
+}
+
+void popup_pause::dismiss() { closePopup(this, closed_); }
+
+void popup_pause::onExit() {
+    engine::Layer::onExit();
+    popupLeftStage(this, closed_);
+}
+
+// The delegate may dismiss the popup, so nothing here touches it afterwards.
+void popup_pause::popup_pause_onClickPlay(engine::Ref*) {
+    if (delegate_) delegate_->popup_pause_onClickPlay(this, index_);
+}
+
+void popup_pause::popup_pause_onClickPre(engine::Ref*) {
+    if (delegate_) delegate_->popup_pause_onClickPre(this, index_);
+}
+
+void popup_pause::popup_pause_onClickNext(engine::Ref*) {
+    if (delegate_) delegate_->popup_pause_onClickNext(this, index_);
+}

@@ -12,8 +12,9 @@ namespace engine {
 
 int framesFor(double seconds) {
     if (seconds <= 0) return 0;
-    // The small slack keeps 0.1 * 60 from becoming 7 frames.
-    return static_cast<int>(std::ceil(seconds * 60.0 - 1e-6));
+    // Durations arrive as floats: 1.2f is a hair above 1.2, and 0.1 * 60 is
+    // not quite 6. A thousandth of a frame of slack keeps both exact.
+    return static_cast<int>(std::ceil(seconds * 60.0 - 1e-3));
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, Func fn, float interval, unsigned repeat,

@@ -7,11 +7,6 @@
 #include "engine/scene/director.h"
 #include "shell/scene_popup.h"
 
-namespace {
-// 1.2f is a hair above 1.2 and the frame count rounds up, which would make
-// the message stay one frame longer; a quarter frame less keeps it at 72.
-constexpr float kUpFor = 1.2f - 0.25f / 60;
-}  // namespace
 
 popup_auto* popup_auto::create() { return makePopup<popup_auto>(); }
 
@@ -53,7 +48,7 @@ void popup_auto::show() {
     // itself from it. A popup that leaves the stage first loses the action
     // with its other actions.
     runAction(engine::Sequence::create({
-        engine::DelayTime::create(kUpFor),
+        engine::DelayTime::create(1.2f),
         engine::CallFunc::create([this] { dismiss(); }),
     }));
 }

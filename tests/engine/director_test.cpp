@@ -295,3 +295,16 @@ TEST_F(DirectorTest, VisibleSizeFollowsTheWindowAspectWithAFixedHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FramesForTest, FloatDurationsBecomeTheFramesTheySay) {
+    struct Case {
+        float seconds;
+        int frames;
+    } cases[] = {{0.0f, 0}, {0.1f, 6}, {0.15f, 9}, {0.2f, 12}, {1.2f, 72}, {1.25f, 75}, {3.5f, 210},
+                 {50.0f, 3000}, {0.001f, 1}, {1.0f / 60 + 0.001f, 2}};
+    for (const Case& c : cases) EXPECT_EQ(framesFor(c.seconds), c.frames) << c.seconds;
+}
+
+}  // namespace

@@ -4,15 +4,7 @@ namespace engine {
 
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
-ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* c = new ClippingNode();
-    if (!c->init(stencil)) {
-        c->release();
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
-}
+ClippingNode* ClippingNode::create(Node* stencil) { return createAutoreleased<ClippingNode>(stencil); }
 
 bool ClippingNode::init() { return ClippingNode::init(nullptr); }
 

@@ -21,15 +21,7 @@ VideoPlayer::~VideoPlayer() {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-VideoPlayer* VideoPlayer::create() {
-    auto* v = new VideoPlayer();
-    if (!v->init()) {
-        v->release();
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
-}
+VideoPlayer* VideoPlayer::create() { return createAutoreleased<VideoPlayer>(); }
 
 bool VideoPlayer::init() {
     if (!Node::init()) return false;

@@ -26,16 +26,6 @@ bool claims(const std::vector<int>& claimed, int id) {
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() {
-    std::vector<EventListener*> doomed;
-    doomed.swap(listeners_);
-    for (EventListener* l : doomed) {
-        l->registered_ = false;
-        l->node_ = nullptr;
-    }
-    for (EventListener* l : doomed) l->release();
-}
-
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) {
         log("EventDispatcher: a listener needs a node to attach to");
@@ -48,8 +38,6 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->retain();
     listener->node_ = node;
     listener->registered_ = true;
-    if (listener->kind() == EventListener::Kind::TouchOneByOne)
-        static_cast<EventListenerTouchOneByOne*>(listener)->claimed_.clear();
     listeners_.push_back(listener);
 }
 
@@ -67,6 +55,10 @@ void EventDispatcher::removeWhere(Match match) {
             static_cast<EventListenerTouchOneByOne*>(l)->claimed_.clear();
     }
     for (EventListener* l : doomed) l->release();
+}
+
+EventDispatcher::~EventDispatcher() {
+    removeWhere([](EventListener*) { return true; });
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {

@@ -153,26 +153,34 @@ void Settings::set(const std::string& key, Value v) {
     if (observer_.write) observer_.write(key, v.text());
 }
 
-void Settings::flush() {
+void Settings::saveIfDirty() {
     if (!path_.empty() && dirty_ && writable_ && writeFile()) dirty_ = false;
-    if (observer_.flush) observer_.flush();
 }
 
-void Settings::useFile(const std::string& path) {
-    // Whatever the previous file store had not written yet is not lost.
-    if (!path_.empty() && dirty_ && writable_) writeFile();
-    path_ = path;
-    load();
-}
-
-void Settings::useMemory() {
-    if (!path_.empty() && dirty_ && writable_) writeFile();
-    path_.clear();
+void Settings::startEmpty() {
     values_.clear();
     unknown_ = std::make_unique<Unknown>();
     dirty_ = false;
     writable_ = true;
     warnedWrite_ = false;
+}
+
+void Settings::flush() {
+    saveIfDirty();
+    if (observer_.flush) observer_.flush();
+}
+
+void Settings::useFile(const std::string& path) {
+    // Whatever the previous file store had not written yet is not lost.
+    saveIfDirty();
+    path_ = path;
+    load();
+}
+
+void Settings::useMemory() {
+    saveIfDirty();
+    path_.clear();
+    startEmpty();
 }
 
 void Settings::setObserver(Observer observer) { observer_ = std::move(observer); }
@@ -185,11 +193,7 @@ std::vector<std::pair<std::string, std::string>> Settings::entries() const {
 }
 
 void Settings::load() {
-    values_.clear();
-    unknown_ = std::make_unique<Unknown>();
-    dirty_ = false;
-    writable_ = true;
-    warnedWrite_ = false;
+    startEmpty();
 
     struct stat st;
     if (stat(path_.c_str(), &st) != 0 && errno == ENOENT) return;  // first run

@@ -62,6 +62,10 @@ private:
     };
 
     void set(const std::string& key, Value v);
+    // Writes the file store if it has changes it may write.
+    void saveIfDirty();
+    // Empty values, nothing kept from a file, writable.
+    void startEmpty();
     void load();
     bool writeFile();
 

@@ -83,10 +83,9 @@ bool Movie::initWithFile(const std::string& lwfPath) {
     setContentSize(description_.size);
 
     tracks_.clear();
-    for (size_t i = 0; i < description_.timelines.size(); ++i) {
+    for (const MovieTimeline& tl : description_.timelines) {
         Track t;
-        t.timeline = static_cast<int>(i);
-        t.present = description_.timelines[i].present;
+        t.present = tl.present;
         tracks_.push_back(t);
     }
     for (size_t i = 0; i < tracks_.size(); ++i) {
@@ -118,7 +117,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
         t.requested = currentFrame();
         ++t.serial;
     }
-    const MovieLabel& l = description_.timelines[static_cast<size_t>(tracks_[track].timeline)].labels[static_cast<size_t>(label)];
+    const MovieLabel& l = description_.timelines[track].labels[static_cast<size_t>(label)];
     for (const std::string& name : l.loads) {
         int k = trackOf(name);
         if (k >= 0 && !tracks_[static_cast<size_t>(k)].present) appear(static_cast<size_t>(k));

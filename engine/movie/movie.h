@@ -88,7 +88,6 @@ public:
 
 private:
     struct Track {
-        int timeline = -1;   // index in the description
         bool present = false;
         int label = -1;      // index of the label playing or last played
         int frame = 0;       // within the label

@@ -239,6 +239,12 @@ Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
     return convertToNodeSpaceAR(touch->getLocation());
 }
 
+bool Node::isVisibleUpToRoot() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
 // --- the stage ---------------------------------------------------------------
 
 void Node::onEnter() {

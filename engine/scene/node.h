@@ -81,6 +81,8 @@ public:
 
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // This node and every ancestor visible: only then can it be seen (or touched).
+    bool isVisibleUpToRoot() const;
     // Opacity and colour belong to this node only; children keep their own.
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     uint8_t getOpacity() const { return opacity_; }

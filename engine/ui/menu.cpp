@@ -75,9 +75,7 @@ bool Menu::onTouchBegan(Touch* touch, Event*) {
     // The same finger down again: its lift never reached us (the menu was
     // inert meanwhile), so that press is over.
     if (tracking_ && touch->getId() == trackingId_) reset();
-    if (tracking_ || !enabled_ || !isVisible()) return false;
-    for (Node* n = getParent(); n; n = n->getParent())
-        if (!n->isVisible()) return false;
+    if (tracking_ || !enabled_ || !isVisibleUpToRoot()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     tracking_ = true;

@@ -151,9 +151,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     if (tracking_ && touch->getId() == trackingId_) releaseFinger();
     // One finger drags; a second one is left to others.
     if (tracking_) return false;
-    if (!isVisible()) return false;
-    for (Node* n = getParent(); n; n = n->getParent())
-        if (!n->isVisible()) return false;
+    if (!isVisibleUpToRoot()) return false;
     if (!getViewRect().containsPoint(touch->getLocation())) return false;
     stopScrolling();
     tracking_ = true;

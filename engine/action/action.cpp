@@ -82,13 +82,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].removed) stopEntry(i);
     // Releasing may free nodes whose clean-up runs more actions: until none is left.
     while (!entries_.empty()) {
-        compact();
         for (size_t i = 0; i < entries_.size(); ++i)
             if (!entries_[i].removed) stopEntry(i);
+        compact();
     }
 }
 

@@ -79,10 +79,6 @@ void TransitionFade::finish() {
     in->onEnterTransitionDidFinish();
 }
 
-void TransitionFade::onExit() {
-    Scene::onExit();
-}
-
 void TransitionFade::cleanup() {
     Scene::cleanup();
     // Purged mid-fade: the scenes it holds leave with it.

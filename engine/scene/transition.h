@@ -24,7 +24,6 @@ public:
     bool showsOutgoing() const { return progress() < 0.5f; }
 
     void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
     void cleanup() override;
     ~TransitionFade() override;

@@ -9,31 +9,16 @@
 #include "engine/base/asset_root.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_cache.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
+#include "stage_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public stage_test::StageTest {
 protected:
-    void SetUp() override {
-        scene_ = Scene::create();
-        d()->runWithScene(scene_);
-    }
-    void TearDown() override { Director::purge(); }
-
-    Director* d() { return Director::getInstance(); }
-    void frame() { d()->frame(); }
-    void down(Vec2 at, int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Began, at); frame(); }
-    void move(Vec2 at, int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Moved, at); frame(); }
-    void up(Vec2 at, int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Ended, at); frame(); }
-    void cancel(int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Cancelled, {}); frame(); }
-
     // A 100 x 100 item centred at `at` in its menu, tagged, logging its
     // activations.
     MenuItem* item(Vec2 at, int tag) {
@@ -56,7 +41,6 @@ protected:
     }
     MenuItem* itemOf(Menu* menu, int tag) { return static_cast<MenuItem*>(menu->getChildByTag(tag)); }
 
-    Scene* scene_ = nullptr;
     std::vector<int> activated_;
 };
 

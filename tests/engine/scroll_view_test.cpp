@@ -4,10 +4,8 @@
 
 #include <vector>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
+#include "stage_fixture.h"
 
 using namespace engine;
 
@@ -19,22 +17,8 @@ public:
     std::vector<Vec2> offsets;
 };
 
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public stage_test::StageTest {
 protected:
-    void SetUp() override {
-        scene_ = Scene::create();
-        d()->runWithScene(scene_);
-    }
-    void TearDown() override { Director::purge(); }
-
-    Director* d() { return Director::getInstance(); }
-    void frame() { d()->frame(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void down(Vec2 at, int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Began, at); frame(); }
-    void move(Vec2 at, int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Moved, at); frame(); }
-    void up(Vec2 at, int id = 0) { d()->getInputQueue()->pushTouch(id, TouchPhase::Ended, at); frame(); }
     // Down at `from`, one move a frame in `steps` steps to `to`, then up there.
     void drag(Vec2 from, Vec2 to, int steps = 4) {
         down(from);
@@ -54,7 +38,6 @@ protected:
         return view;
     }
 
-    Scene* scene_ = nullptr;
     CountingDelegate delegate_;
 };
 

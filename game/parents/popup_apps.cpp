@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
@@ -27,8 +26,7 @@ void popup_apps::show() {
     }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 180), win.width, win.height))
-        addChild(dim, 1);
+    addDim(this, 180, engine::Color3B::black(), 1);
 
     const int language = engine::Settings::get().getInt("language");
     background = engine::Sprite::create(engine::format("img/moreapps/parents_pop_bg_%d.png", language));

@@ -5,7 +5,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/label.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
@@ -95,8 +94,7 @@ void popup_gate::show() {
     passed = false;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 180), win.width, win.height))
-        addChild(dim, 1);
+    addDim(this, 180, engine::Color3B::black(), 1);
 
     const int language = engine::Settings::get().getInt("language");
     const int picture = language == 1 ? 1 : language == 2 ? 2 : 0;

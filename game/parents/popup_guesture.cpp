@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
@@ -49,8 +48,7 @@ void popup_guesture::show() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     setBusyOnLiveTitles();
 
-    if (auto* veil = engine::LayerColor::create(engine::Color4B(255, 255, 255, 100), win.width, win.height))
-        addChild(veil);
+    addDim(this, 100, engine::Color3B::white());
 
     direction = std::rand() % 2 + 1;
 

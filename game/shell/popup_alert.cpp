@@ -10,8 +10,6 @@
 #include "shell/scene_popup.h"
 
 namespace {
-// Button menus draw above, and take touches before, everything else.
-constexpr float kButtonGlobalZ = 2147483648.0f;
 const engine::Color4B kTextColour(77, 54, 9, 255);
 }  // namespace
 
@@ -59,7 +57,7 @@ void popup_alert::show() {
 
     if (okItem_) {
         if (engine::Menu* menu = engine::Menu::createWithItem(okItem_)) {
-            menu->setGlobalZOrder(kButtonGlobalZ);
+            menu->setGlobalZOrder(kPopupButtonGlobalZ);
             menu->setPosition(p.width / 2, 60);
             panel_->addChild(menu);
         }

@@ -1,7 +1,5 @@
 #include "shell/popup_applink.h"
 
-#include "engine/action/actions.h"
-#include "engine/action/easing.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
@@ -10,23 +8,6 @@
 #include "engine/ui/menu_item.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"
-
-namespace {
-// Button menus draw above, and take touches before, everything else.
-constexpr float kButtonGlobalZ = 2147483648.0f;
-
-// The shared scale-in, quicker: this panel comes in over 0.2 s.
-void scaleInQuick(engine::Node* panel) {
-    engine::Size win = engine::Director::getInstance()->getWinSize();
-    panel->setPosition(win.width / 2, win.height / 2);
-    panel->setScale(0.5f);
-    panel->setOpacity(0);
-    panel->runAction(engine::Spawn::create({
-        engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1.0f)),
-        engine::FadeIn::create(0.2f),
-    }));
-}
-}  // namespace
 
 popup_applink* popup_applink::create() { return makePopup<popup_applink>(); }
 
@@ -66,13 +47,13 @@ void popup_applink::show() {
 
     if (closeItem_) {
         if (engine::Menu* menu = engine::Menu::createWithItem(closeItem_)) {
-            menu->setGlobalZOrder(kButtonGlobalZ);
+            menu->setGlobalZOrder(kPopupButtonGlobalZ);
             menu->setPosition(p.width - 70, p.height - 57);
             panel_->addChild(menu);
         }
     }
 
-    scaleInQuick(panel_);
+    scaleIn(panel_, 0.2f);  // this panel comes in quicker
     presentPopup(this, scene_);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
@@ -12,19 +11,9 @@
 #include "shell/scene_popup.h"
 
 namespace {
-// Button menus draw above, and take touches before, everything else.
-constexpr float kButtonGlobalZ = 2147483648.0f;
-
 // How many popups hold the game frozen: the loop starts again only when
 // the last of them lets go.
 int frozenPopups = 0;
-
-// A white veil over the whole window (the shared dim is black).
-void addWhiteVeil(engine::Node* popup, uint8_t alpha) {
-    engine::Size win = engine::Director::getInstance()->getWinSize();
-    if (auto* veil = engine::LayerColor::create(engine::Color4B(255, 255, 255, alpha), win.width, win.height))
-        popup->addChild(veil);
-}
 }  // namespace
 
 popup_info* popup_info::create() { return makePopup<popup_info>(); }
@@ -46,7 +35,7 @@ popup_info::~popup_info() {
 }
 
 void popup_info::show() {
-    addWhiteVeil(this, 100);
+    addDim(this, 100, engine::Color3B::white());
 
     engine::Size win = engine::Director::getInstance()->getWinSize();
     panel_ = engine::Sprite::create("img/btn/barn_popup_bg.png");
@@ -64,7 +53,7 @@ void popup_info::show() {
 
         engine::Menu* menu = closeItem_ ? engine::Menu::createWithItem(closeItem_) : nullptr;
         if (menu) {
-            menu->setGlobalZOrder(kButtonGlobalZ);
+            menu->setGlobalZOrder(kPopupButtonGlobalZ);
             menu->setPosition(p.width - 50, p.height - 50);
         }
         if (!moviePath.empty()) {

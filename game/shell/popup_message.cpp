@@ -19,9 +19,6 @@ std::vector<popup_message*>& livePopups() {
     static std::vector<popup_message*> popups;
     return popups;
 }
-
-// Button menus draw above, and take touches before, everything else.
-constexpr float kButtonGlobalZ = 2147483648.0f;
 }  // namespace
 
 popup_message_Delegate::~popup_message_Delegate() { popup_message::forgetDelegate(this); }
@@ -102,7 +99,7 @@ void popup_message::show() {
         if (!item) return;
         engine::Menu* menu = engine::Menu::createWithItem(item);
         if (!menu) return;
-        menu->setGlobalZOrder(kButtonGlobalZ);
+        menu->setGlobalZOrder(kPopupButtonGlobalZ);
         menu->setPosition(x, 80);
         panel_->addChild(menu);
     };

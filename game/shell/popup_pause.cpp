@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
@@ -20,15 +19,6 @@ std::vector<popup_pause*>& livePopups() {
     return popups;
 }
 
-// Button menus draw above, and take touches before, everything else.
-constexpr float kButtonGlobalZ = 2147483648.0f;
-
-// A white veil over the whole window (the shared dim is black).
-void addWhiteVeil(engine::Node* popup, uint8_t alpha) {
-    engine::Size win = engine::Director::getInstance()->getWinSize();
-    if (auto* veil = engine::LayerColor::create(engine::Color4B(255, 255, 255, alpha), win.width, win.height))
-        popup->addChild(veil);
-}
 
 engine::MenuItemImage* makeButton(const char* picture, engine::MenuItemImage::Callback callback) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
@@ -71,7 +61,7 @@ popup_pause::~popup_pause() {
 }
 
 void popup_pause::show() {
-    addWhiteVeil(this, 100);
+    addDim(this, 100, engine::Color3B::white());
 
     engine::Size win = engine::Director::getInstance()->getWinSize();
     picture_ = engine::Sprite::create(engine::format("img/btn/sleep_bt_pause_%d.png", languageIndex()));
@@ -84,7 +74,7 @@ void popup_pause::show() {
         if (!item) return;
         engine::Menu* menu = engine::Menu::createWithItem(item);
         if (!menu) return;
-        menu->setGlobalZOrder(kButtonGlobalZ);
+        menu->setGlobalZOrder(kPopupButtonGlobalZ);
         menu->setPosition(x, win.height / 2 - 40);
         addChild(menu);
     };

@@ -20,10 +20,11 @@ engine::EventListenerTouchOneByOne* listenClaimingEveryTouch(engine::Node* popup
     return listener;
 }
 
-void addDim(engine::Node* popup, uint8_t alpha) {
+void addDim(engine::Node* popup, uint8_t alpha, engine::Color3B colour, int z) {
     engine::Size win = engine::Director::getInstance()->getWinSize();
-    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, alpha), win.width, win.height))
-        popup->addChild(dim);
+    if (auto* dim = engine::LayerColor::create(engine::Color4B(colour.r, colour.g, colour.b, alpha), win.width,
+                                               win.height))
+        popup->addChild(dim, z);
 }
 
 void dropIn(engine::Node* panel) {
@@ -33,14 +34,14 @@ void dropIn(engine::Node* panel) {
         engine::MoveTo::create(0.8f, engine::Vec2(win.width / 2, win.height / 2))));
 }
 
-void scaleIn(engine::Node* panel) {
+void scaleIn(engine::Node* panel, float seconds) {
     engine::Size win = engine::Director::getInstance()->getWinSize();
     panel->setPosition(win.width / 2, win.height / 2);
     panel->setScale(0.5f);
     panel->setOpacity(0);
     panel->runAction(engine::Spawn::create({
-        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
-        engine::FadeIn::create(0.3f),
+        engine::EaseBackOut::create(engine::ScaleTo::create(seconds, 1.0f)),
+        engine::FadeIn::create(seconds),
     }));
 }
 

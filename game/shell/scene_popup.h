@@ -18,6 +18,7 @@
 //   void popup_x::onExit() { engine::Layer::onExit(); popupLeftStage(this, closed_); }
 #include <cstdint>
 
+#include "engine/base/geometry.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 
@@ -41,14 +42,19 @@ engine::Scene* runningScene();
 // handlers do nothing until the caller sets them.
 engine::EventListenerTouchOneByOne* listenClaimingEveryTouch(engine::Node* popup);
 
-// A black colour layer over the whole window at the given alpha.
-void addDim(engine::Node* popup, uint8_t alpha);
+// Button menus of a popup draw above, and take touches before, everything
+// else.
+constexpr float kPopupButtonGlobalZ = 2147483648.0f;
+
+// A colour layer over the whole window at the given alpha: black unless the
+// popup asks for another colour (some veil the scene in white instead).
+void addDim(engine::Node* popup, uint8_t alpha, engine::Color3B colour = engine::Color3B::black(), int z = 0);
 
 // Entry actions of the panel: drop in from above the window to its centre
-// (0.8 s, bounce-out); or scale in from half size while fading in (0.3 s,
-// back-out).
+// (0.8 s, bounce-out); or scale in from half size while fading in (0.3 s
+// unless the popup wants it quicker, back-out).
 void dropIn(engine::Node* panel);
-void scaleIn(engine::Node* panel);
+void scaleIn(engine::Node* panel, float seconds = 0.3f);
 
 // Puts the popup on its remembered scene, above everything in it. Without
 // a scene the popup stays off the stage (and still frees itself in dismiss()).

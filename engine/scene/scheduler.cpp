@@ -91,8 +91,6 @@ void Scheduler::beginFrame() {
 }
 
 void Scheduler::tick() {
-    ticking_ = true;
-
     // Timers. Index loop: callbacks may schedule more (appended, not started).
     for (size_t i = 0; i < timers_.size(); ++i) {
         if (!timers_[i].started || timers_[i].removed) continue;
@@ -129,7 +127,6 @@ void Scheduler::tick() {
                   timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const Update& u) { return u.removed; }),
                    updates_.end());
-    ticking_ = false;
 }
 
 }  // namespace engine

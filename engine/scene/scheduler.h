@@ -72,7 +72,6 @@ private:
     std::vector<Update> updates_;
     std::vector<Node*> paused_;
     std::vector<std::function<void()>> systemTicks_;
-    bool ticking_ = false;
     unsigned long long serial_ = 0;
 };
 

@@ -75,7 +75,7 @@ public:
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    // Degrees, clockwise, as the engine's rotation has always been.
+    // Degrees, clockwise: a positive angle turns the node to the right.
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
 

@@ -2,50 +2,23 @@
 // cycling sheet, every touch held back until the owner closes it, a close
 // from the popup's own action, a popup left up when its scene is replaced,
 // and the spinner's start, stop and hiding rules.
-#include "game_fixture.h"
+#include "popup_fixture.h"
 
-#include <climits>
 #include <string>
 #include <vector>
 
 #include "engine/action/actions.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
 #include "shell/ActivityIndicator.h"
 #include "shell/popup_loading.h"
 
 namespace {
 
-// A scene of the test's own that counts every touch reaching it.
-class loading_probe : public engine::Layer {
-public:
-    static int touches;
-    static engine::Scene* createScene() {
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::createAutoreleased<loading_probe>());
-        return scene;
-    }
-    void onEnter() override {
-        engine::Layer::onEnter();
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [](engine::Touch*, engine::Event*) {
-            ++touches;
-            return true;
-        };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    }
-};
-int loading_probe::touches = 0;
-
-class LoadingTest : public GameFixture {
+class LoadingTest : public PopupFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        loading_probe::touches = 0;
-        launch();
-        showScene(loading_probe::createScene());
-        clearTrace();
+        PopupFixture::SetUp();
+        launchOnProbe();
     }
     static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }
 
@@ -74,13 +47,7 @@ TEST_F(LoadingTest, PopupSpinsOverADimAndHoldsEveryTouchUntilItsOwnerClosesIt) {
     popup->setIndex(3);
     popup->show();
     EXPECT_TRUE(hasEvent("enter popup_loading"));
-    EXPECT_EQ(popup->getParent(), scene());
-    EXPECT_EQ(popup->getLocalZOrder(), INT_MAX);
-    ASSERT_FALSE(popup->getChildren().empty());
-    auto* dim = dynamic_cast<engine::LayerColor*>(popup->getChildren().front());
-    ASSERT_NE(dim, nullptr);
-    EXPECT_EQ(dim->getColor4B(), engine::Color4B(0, 0, 0, 150));
-    EXPECT_EQ(dim->getContentSize(), engine::Director::getInstance()->getWinSize());
+    expectOverTheScene(popup, engine::Color4B(0, 0, 0, 150));
 
     ActivityIndicator* spinner = popup->getSpinner();
     ASSERT_NE(spinner, nullptr);
@@ -98,7 +65,7 @@ TEST_F(LoadingTest, PopupSpinsOverADimAndHoldsEveryTouchUntilItsOwnerClosesIt) {
     tap(5, 5);
     drag(100, 100, 900, 600, 10);
     wait(5.0);
-    EXPECT_EQ(loading_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
     EXPECT_EQ(find("popup_loading"), popup);
     EXPECT_TRUE(sprite->isVisible());
 
@@ -110,7 +77,7 @@ TEST_F(LoadingTest, PopupSpinsOverADimAndHoldsEveryTouchUntilItsOwnerClosesIt) {
     EXPECT_EQ(find("ActivityIndicator"), nullptr);
     tap(5, 5);
     frames(1);
-    EXPECT_EQ(loading_probe::touches, 1) << "with the popup gone the scene gets its touches again";
+    EXPECT_EQ(touch_probe::touches, 1) << "with the popup gone the scene gets its touches again";
 }
 
 TEST_F(LoadingTest, PopupClosedFromItsOwnActionFreesItselfCleanly) {
@@ -129,14 +96,14 @@ TEST_F(LoadingTest, PopupClosedFromItsOwnActionFreesItselfCleanly) {
 TEST_F(LoadingTest, PopupLeftUpWhenItsSceneIsReplacedIsFreedWithTheScene) {
     popup_loading::create()->show();
     wait(0.5);
-    showScene(loading_probe::createScene());
+    showScene(touch_probe::createScene());
     EXPECT_TRUE(hasEvent("exit popup_loading"));
     EXPECT_TRUE(hasEvent("log popup_loading::~popup_loading()"));
     EXPECT_FALSE(hasEvent("log popup_loading::dismiss()")) << "no one closed it";
     EXPECT_EQ(find("popup_loading"), nullptr);
     tap(5, 5);
     frames(1);
-    EXPECT_EQ(loading_probe::touches, 1);
+    EXPECT_EQ(touch_probe::touches, 1);
 }
 
 TEST_F(LoadingTest, PopupDismissedBeforeItIsShownIsStillFreed) {

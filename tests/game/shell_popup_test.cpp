@@ -1,17 +1,14 @@
 // The shared popups: the award, the give-up question and the confirmation
 // popup, over a live scene, including the ones that free themselves from
 // their own handlers and the ones left up when their scene is replaced.
-#include "game_fixture.h"
+#include "popup_fixture.h"
 
-#include <climits>
 #include <memory>
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/label.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/menu_item.h"
 #include "mission3/game_3_main.h"
@@ -24,54 +21,11 @@
 
 namespace {
 
-// A scene of the test's own that counts every touch reaching it.
-class touch_probe : public engine::Layer {
-public:
-    static int touches;
-    static engine::Scene* createScene() {
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::createAutoreleased<touch_probe>());
-        return scene;
-    }
-    void onEnter() override {
-        engine::Layer::onEnter();
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [](engine::Touch*, engine::Event*) {
-            ++touches;
-            return true;
-        };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    }
-};
-int touch_probe::touches = 0;
-
-class PopupTest : public GameFixture {
+class PopupTest : public PopupFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        touch_probe::touches = 0;
-    }
-    // The game running, with the probe as the scene beneath the popups.
-    void launchOnProbe() {
-        launch();
-        showScene(touch_probe::createScene());
-        clearTrace();
-    }
     // The popup's buttons in drawing order.
     static engine::Node* button(int nth) { return find("MenuItemImage", nth); }
 
-    // Up over the running scene, above everything in it, its first child a
-    // black dim of the given alpha over the whole window.
-    static void expectOverTheScene(engine::Node* popup, uint8_t alpha) {
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getParent(), engine::Director::getInstance()->getRunningScene());
-        EXPECT_EQ(popup->getLocalZOrder(), INT_MAX);
-        ASSERT_FALSE(popup->getChildren().empty());
-        auto* dim = dynamic_cast<engine::LayerColor*>(popup->getChildren().front());
-        ASSERT_NE(dim, nullptr);
-        EXPECT_EQ(dim->getColor4B(), engine::Color4B(0, 0, 0, alpha));
-        EXPECT_EQ(dim->getContentSize(), engine::Director::getInstance()->getWinSize());
-    }
     // Where a drop-in from (512, 1168) to (512, 384) stands halfway through
     // its 0.8 s: bounced, well past the linear midpoint.
     static constexpr float kDropHalfwayY = 1168 - 784 * 0.765625f;
@@ -93,7 +47,7 @@ TEST_F(PopupTest, AwardSoundsDropsInAndAnyTouchEndClosesItWithoutReachingTheScen
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getFile(), "img/game_popup/fire_trophy_pop_1.png");
     EXPECT_EQ(picture->getPosition(), engine::Vec2(512, 768 + 400));
-    expectOverTheScene(popup, 100);
+    expectOverTheScene(popup, engine::Color4B(0, 0, 0, 100));
     wait(0.4);
     EXPECT_NEAR(picture->getPositionY(), kDropHalfwayY, 0.5f);
     wait(0.4);
@@ -192,7 +146,7 @@ TEST_F(GiveUpTest, BoardDropsInWithYesPulsingAtOnceAndNoAfterThreeSeconds) {
     EXPECT_EQ(no->getParent()->getPosition(), engine::Vec2(b.width / 2 + 190, b.height / 2 + 30));
     EXPECT_EQ(yes->getParent()->getParent(), board);
     EXPECT_EQ(yes->getParent()->getLocalZOrder(), 1);
-    expectOverTheScene(popup, 100);
+    expectOverTheScene(popup, engine::Color4B(0, 0, 0, 100));
 
     frames(24);  // 0.4 s
     EXPECT_NEAR(board->getPositionY(), kDropHalfwayY, 0.5f);
@@ -317,7 +271,7 @@ TEST_F(PopupTest, MessageScalesInOverADimWithItsTextCentredAndButtonsRaisedAbove
     popup_message* popup = popup_message::create();
     popup->setMesasge("Do you want to quit?");
     popup->show();
-    expectOverTheScene(popup, 150);
+    expectOverTheScene(popup, engine::Color4B(0, 0, 0, 150));
 
     auto* panel = dynamic_cast<engine::Sprite*>(find("Sprite"));
     ASSERT_NE(panel, nullptr);

@@ -3,17 +3,14 @@
 // information window that can freeze the game and the play/previous/next
 // overlay, including the ones that free themselves from their own handlers,
 // the ones left up when their scene is replaced and a delegate that is gone.
-#include "game_fixture.h"
+#include "popup_fixture.h"
 
-#include <climits>
 #include <functional>
 #include <memory>
 
 #include "engine/audio/audio.h"
 #include "engine/graphics/label.h"
-#include "engine/graphics/layer_color.h"
 #include "engine/graphics/sprite.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/movie/movie.h"
 #include "engine/ui/menu_item.h"
 #include "shell/popup_alert.h"
@@ -24,38 +21,8 @@
 
 namespace {
 
-// A scene of the test's own that counts every touch reaching it.
-class spare_probe : public engine::Layer {
-public:
-    static int touches;
-    static engine::Scene* createScene() {
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::createAutoreleased<spare_probe>());
-        return scene;
-    }
-    void onEnter() override {
-        engine::Layer::onEnter();
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [](engine::Touch*, engine::Event*) {
-            ++touches;
-            return true;
-        };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    }
-};
-int spare_probe::touches = 0;
-
-class SparePopupTest : public GameFixture {
+class SparePopupTest : public PopupFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        spare_probe::touches = 0;
-    }
-    void launchOnProbe() {
-        launch();
-        showScene(spare_probe::createScene());
-        clearTrace();
-    }
     static engine::Director* director() { return engine::Director::getInstance(); }
     static engine::MenuItemImage* button(int nth) {
         return dynamic_cast<engine::MenuItemImage*>(find("MenuItemImage", nth));
@@ -71,18 +38,6 @@ protected:
         return out;
     }
 
-    // Up over the running scene, above everything in it, its first child a
-    // veil of the given colour over the whole window.
-    static void expectOverTheScene(engine::Node* popup, engine::Color4B veil) {
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getParent(), director()->getRunningScene());
-        EXPECT_EQ(popup->getLocalZOrder(), INT_MAX);
-        ASSERT_FALSE(popup->getChildren().empty());
-        auto* dim = dynamic_cast<engine::LayerColor*>(popup->getChildren().front());
-        ASSERT_NE(dim, nullptr);
-        EXPECT_EQ(dim->getColor4B(), veil);
-        EXPECT_EQ(dim->getContentSize(), director()->getWinSize());
-    }
     // The item alone in a menu raised above everything, at `place` in `parent`.
     static void expectRaisedButton(engine::MenuItemImage* item, const std::string& picture, engine::Node* parent,
                                    engine::Vec2 place) {
@@ -155,7 +110,7 @@ TEST_F(SparePopupTest, AlertShowsItsTextAndOkPopsAndClosesIt) {
                                         "log popup_alert::~popup_alert()"}));
     EXPECT_EQ(effects(), std::vector<std::string>{"snd/sfx/pop_small.wav"});
     EXPECT_EQ(find("popup_alert"), nullptr);
-    EXPECT_EQ(spare_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
 }
 
 TEST_F(SparePopupTest, AlertWithoutATextShowsOnlyItsButtonWord) {
@@ -199,7 +154,7 @@ TEST_F(SparePopupTest, AutoSwallowsEveryTouchAndClosesOnTimeWhetherTouchedOrNot)
         EXPECT_EQ(frameOf("log popup_auto::~popup_auto()"), shown + 72) << touched;
         EXPECT_EQ(find("popup_auto"), nullptr);
     }
-    EXPECT_EQ(spare_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
     EXPECT_TRUE(effects().empty());
 }
 
@@ -246,7 +201,7 @@ TEST_P(AppLinkTest, PictureTakesItsNumberThenTheLanguageAndCloseButtonPopsAndClo
     frames(1);
     EXPECT_EQ(effects(), std::vector<std::string>{"snd/sfx/pop_small.wav"});
     EXPECT_TRUE(hasEvent("log popup_applink::~popup_applink()"));
-    EXPECT_EQ(spare_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,7 +295,7 @@ TEST_F(InfoTest, ShowsItsPictureAndMovieUnderAWhiteVeilAndFreezesTheGameUntilClo
     EXPECT_TRUE(engine::Audio::get().isBackgroundMusicPlaying());
     frames(1);
     EXPECT_EQ(ticks(), frozenAt + 1) << "the game goes on";
-    EXPECT_EQ(spare_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
 }
 
 TEST_F(InfoTest, WithoutMovieOrFreezeItStopsNothingAndWakesNoMusicSomeoneElsePaused) {
@@ -364,7 +319,7 @@ TEST_F(InfoTest, ClosedOrLeftBeforeTheFreezeComesTheGameNeverFreezes) {
         popup_info* popup = openInfo(1);
         wait(0.3);
         if (replaced)
-            showScene(spare_probe::createScene());
+            showScene(touch_probe::createScene());
         else
             popup->dismiss();
         EXPECT_TRUE(hasEvent("log popup_info::~popup_info()")) << replaced;
@@ -452,7 +407,7 @@ TEST_F(SparePopupTest, PauseOverlayReportsEachButtonWithItsIndexAndNeverClosesIt
     frames(1);
     EXPECT_TRUE(hasEvent("log popup_pause::~popup_pause()"));
     EXPECT_EQ(find("popup_pause"), nullptr);
-    EXPECT_EQ(spare_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
 }
 
 TEST_F(SparePopupTest, PauseOverlayWithoutADelegateOrWithOneThatIsGoneDoesNothing) {
@@ -471,7 +426,7 @@ TEST_F(SparePopupTest, PauseOverlayWithoutADelegateOrWithOneThatIsGoneDoesNothin
         frames(1);
     }
     EXPECT_FALSE(hasEvent("log popup_pause::~popup_pause()")) << "nothing on screen closes it";
-    EXPECT_EQ(spare_probe::touches, 0);
+    EXPECT_EQ(touch_probe::touches, 0);
 }
 
 // --- left up when the scene is replaced ----------------------------------------------------------
@@ -488,7 +443,7 @@ TEST_P(LeftUpTest, PopupLeftUpWhenItsSceneIsReplacedIsFreedWithTheScene) {
     GetParam().open();
     std::string name = GetParam().name;
     ASSERT_NE(find(name), nullptr);
-    showScene(spare_probe::createScene());
+    showScene(touch_probe::createScene());
     EXPECT_TRUE(hasEvent("exit " + name));
     EXPECT_EQ(countEvent("log " + name + "::~" + name + "()"), 1);
     EXPECT_EQ(find(name), nullptr);

@@ -218,14 +218,13 @@ void ParticleSystem::emitOne() {
     p.timeToLive = std::max(0.0f, c.life + c.lifeVar * random11());
     p.pos = {c.sourcePositionVar.x * random11(), c.sourcePositionVar.y * random11()};
 
-    Color4F start{clamp01(c.startColor.r + c.startColorVar.r * random11()),
-                  clamp01(c.startColor.g + c.startColorVar.g * random11()),
-                  clamp01(c.startColor.b + c.startColorVar.b * random11()),
-                  clamp01(c.startColor.a + c.startColorVar.a * random11())};
-    Color4F end{clamp01(c.endColor.r + c.endColorVar.r * random11()),
-                clamp01(c.endColor.g + c.endColorVar.g * random11()),
-                clamp01(c.endColor.b + c.endColorVar.b * random11()),
-                clamp01(c.endColor.a + c.endColorVar.a * random11())};
+    // A braced list draws its random numbers left to right: r, g, b, a.
+    auto vary = [this](const Color4F& base, const Color4F& var) {
+        return Color4F{clamp01(base.r + var.r * random11()), clamp01(base.g + var.g * random11()),
+                       clamp01(base.b + var.b * random11()), clamp01(base.a + var.a * random11())};
+    };
+    Color4F start = vary(c.startColor, c.startColorVar);
+    Color4F end = vary(c.endColor, c.endColorVar);
     p.color = start;
     float ttl = p.timeToLive > 0 ? p.timeToLive : 1;
     p.deltaColor = {(end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl,

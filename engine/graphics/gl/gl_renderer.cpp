@@ -138,7 +138,6 @@ bool GlRenderer::saveScreenshot(const std::string& path) {
 void GlRenderer::Impl::recordTree(Node* root, const Transform& parentWorld) {
     commands.clear();
     deferred.clear();
-    deferredSeq = 0;
     recordClipDepth = 0;
     record(root, parentWorld, commands, false);
     if (deferred.empty()) return;
@@ -163,7 +162,6 @@ void GlRenderer::Impl::record(Node* node, const Transform& parentWorld, std::vec
     if (!inStencil && node->getGlobalZOrder() != 0 && &out == &commands) {
         Deferred d;
         d.z = node->getGlobalZOrder();
-        d.seq = deferredSeq++;
         // Recorded into its own list, where its global z no longer defers it.
         record(node, parentWorld, d.commands, inStencil);
         deferred.push_back(std::move(d));
@@ -200,7 +198,6 @@ void GlRenderer::Impl::record(Node* node, const Transform& parentWorld, std::vec
 // --- carrying it out ---------------------------------------------------------------
 
 void GlRenderer::Impl::execute(const std::vector<Command>& list) {
-    std::vector<ClipSpec> clips;
     for (const Command& c : list) {
         switch (c.kind) {
         case Command::Kind::Draw:
@@ -209,15 +206,13 @@ void GlRenderer::Impl::execute(const std::vector<Command>& list) {
         case Command::Kind::ClipBegin: {
             ClipSpec spec;
             clipSpecOf(c.node, spec);
-            clips.push_back(spec);
             beginClip(spec);
             break;
         }
         case Command::Kind::ClipContent:
-            if (!clips.empty()) clipContent(clips.back());
+            clipContent();
             break;
         case Command::Kind::ClipEnd:
-            if (!clips.empty()) clips.pop_back();
             endClip();
             break;
         case Command::Kind::ScissorPush: {
@@ -256,7 +251,7 @@ void GlRenderer::Impl::beginClip(const ClipSpec& spec) {
     drawingStencil = true;
 }
 
-void GlRenderer::Impl::clipContent(const ClipSpec&) {
+void GlRenderer::Impl::clipContent() {
     batch.flush();
     drawingStencil = false;
     batch.setAlphaThreshold(-1);

@@ -15,7 +15,6 @@
 namespace engine {
 class Label;
 class Node;
-class Texture;
 }
 
 namespace engine::gl {
@@ -72,11 +71,9 @@ struct GlRenderer::Impl {
     std::vector<Command> commands;
     struct Deferred {
         float z = 0;
-        unsigned seq = 0;
         std::vector<Command> commands;
     };
     std::vector<Deferred> deferred;
-    unsigned deferredSeq = 0;
 
     int stencilDepth = 0;  // clipping nodes open around the current command
     int recordClipDepth = 0;  // the same while recording
@@ -98,7 +95,7 @@ struct GlRenderer::Impl {
     void execute(const std::vector<Command>& list);
     void applyTarget(const Target& t);
     void beginClip(const ClipSpec& spec);
-    void clipContent(const ClipSpec& spec);
+    void clipContent();
     void endClip();
     void pushScissor(const Rect& worldRect);
     void popScissor();
@@ -113,8 +110,6 @@ struct GlRenderer::Impl {
     static bool clipSpecOf(Node* node, ClipSpec& spec);
     // A node whose subtree is clipped to a rectangle (the scroll view's view).
     static bool scissorOf(Node* node, const Transform& world, Rect& worldRect);
-    // The GL name of an engine texture, uploaded on first use; 0 if none.
-    unsigned glTexture(Texture* texture);
     // A node's own texture of our making, re-made only when `key` changes.
     OwnTexture* textTexture(const Node* node, const std::string& key, const std::string& text,
                             const TextStyle& style, float scale);

@@ -345,8 +345,6 @@ bool GlRenderer::Impl::scissorOf(Node* node, const Transform& world, Rect& world
     return true;
 }
 
-unsigned GlRenderer::Impl::glTexture(Texture* texture) { return GpuTextures::name(texture); }
-
 // --- textures of our own ---------------------------------------------------------
 
 bool GlRenderer::Impl::hasTextTexture(const Node* node, const std::string& key) const {

@@ -87,6 +87,9 @@ void describeTree(const Node* node, int depth, std::ostringstream& out) {
     }
 }
 
+// "KIND DETAILS" of a trace line "FRAME KIND DETAILS".
+std::string withoutFrame(const std::string& line) { return line.substr(line.find(' ') + 1); }
+
 }  // namespace
 
 std::string nodeClassName(const Node* node) { return node ? className(node) : std::string(); }
@@ -307,7 +310,7 @@ void HeadlessSession::clearTrace() { impl_->trace.clear(); }
 std::vector<std::string> HeadlessSession::linesStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const std::string& line : impl_->trace) {
-        std::string rest = line.substr(line.find(' ') + 1);
+        std::string rest = withoutFrame(line);
         if (rest.rfind(prefix, 0) == 0) out.push_back(rest);
     }
     return out;
@@ -315,7 +318,7 @@ std::vector<std::string> HeadlessSession::linesStartingWith(const std::string& p
 
 bool HeadlessSession::hasLine(const std::string& kindAndDetails) const {
     for (const std::string& line : impl_->trace)
-        if (line.substr(line.find(' ') + 1) == kindAndDetails) return true;
+        if (withoutFrame(line) == kindAndDetails) return true;
     return false;
 }
 

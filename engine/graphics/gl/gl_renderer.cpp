@@ -170,8 +170,8 @@ void GlRenderer::Impl::record(Node* node, const Transform& parentWorld, std::vec
     prepare(node);
     const Transform world = parentWorld * node->getNodeToParentTransform();
 
-    ClipSpec clip;
-    const bool clipped = clipSpecOf(node, clip) && clip.stencil && recordClipDepth < kMaxClipDepth;
+    StencilClip clip;
+    const bool clipped = stencilClipOf(node, clip) && clip.stencil && recordClipDepth < kMaxClipDepth;
     if (clipped) {
         out.push_back({Command::Kind::ClipBegin, node, world});
         record(clip.stencil, world, out, true);
@@ -204,9 +204,9 @@ void GlRenderer::Impl::execute(const std::vector<Command>& list) {
             drawContent(c.node, c.world);
             break;
         case Command::Kind::ClipBegin: {
-            ClipSpec spec;
-            clipSpecOf(c.node, spec);
-            beginClip(spec);
+            StencilClip clip;
+            stencilClipOf(c.node, clip);
+            beginClip(clip);
             break;
         }
         case Command::Kind::ClipContent:
@@ -235,19 +235,19 @@ void GlRenderer::Impl::applyTarget(const Target& t) {
     batch.setProjection(t.pointsWidth > 0 ? t.pointsWidth : 1, t.pointsHeight > 0 ? t.pointsHeight : 1);
 }
 
-void GlRenderer::Impl::beginClip(const ClipSpec& spec) {
+void GlRenderer::Impl::beginClip(const StencilClip& clip) {
     batch.flush();
     const GLuint bit = 1u << stencilDepth;
     ++stencilDepth;
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
     // Inverted: everything is in until the stencil's pixels take it out.
-    glClearStencil(spec.inverted ? 0xFF : 0);
+    glClearStencil(clip.inverted ? 0xFF : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
-    glStencilOp(spec.inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
+    glStencilOp(clip.inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    batch.setAlphaThreshold(spec.alphaThreshold < 1 ? spec.alphaThreshold : -1);
+    batch.setAlphaThreshold(clip.alphaThreshold < 1 ? clip.alphaThreshold : -1);
     drawingStencil = true;
 }
 

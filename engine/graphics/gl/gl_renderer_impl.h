@@ -36,7 +36,7 @@ struct Command {
 };
 
 // What a clipping node asks of the stencil.
-struct ClipSpec {
+struct StencilClip {
     Node* stencil = nullptr;
     bool inverted = false;
     float alphaThreshold = 1;  // 1: every drawn fragment counts
@@ -94,7 +94,7 @@ struct GlRenderer::Impl {
     void recordTree(Node* root, const Transform& parentWorld);
     void execute(const std::vector<Command>& list);
     void applyTarget(const Target& t);
-    void beginClip(const ClipSpec& spec);
+    void beginClip(const StencilClip& clip);
     void clipContent();
     void endClip();
     void pushScissor(const Rect& worldRect);
@@ -107,7 +107,7 @@ struct GlRenderer::Impl {
     // Before a node's transform is taken: a label learns its true size.
     void prepare(Node* node);
     void measureLabel(Label* label);
-    static bool clipSpecOf(Node* node, ClipSpec& spec);
+    static bool stencilClipOf(Node* node, StencilClip& clip);
     // A node whose subtree is clipped to a rectangle (the scroll view's view).
     static bool scissorOf(Node* node, const Transform& world, Rect& worldRect);
     // A node's own texture of our making, re-made only when `key` changes.

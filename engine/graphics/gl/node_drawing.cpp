@@ -328,12 +328,12 @@ void GlRenderer::Impl::prepare(Node* node) {
     if (auto* l = dynamic_cast<Label*>(node)) measureLabel(l);
 }
 
-bool GlRenderer::Impl::clipSpecOf(Node* node, ClipSpec& spec) {
+bool GlRenderer::Impl::stencilClipOf(Node* node, StencilClip& clip) {
     auto* c = dynamic_cast<ClippingNode*>(node);
     if (!c) return false;
-    spec.stencil = c->getStencil();
-    spec.inverted = c->isInverted();
-    spec.alphaThreshold = c->getAlphaThreshold();
+    clip.stencil = c->getStencil();
+    clip.inverted = c->isInverted();
+    clip.alphaThreshold = c->getAlphaThreshold();
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "shell/scene_popup.h"
 
@@ -17,9 +16,8 @@ popup_alert* popup_alert::create() { return makePopup<popup_alert>(); }
 
 bool popup_alert::init() {
     if (!engine::Layer::init()) return false;
-    okItem_ = engine::MenuItemImage::create("img/popup/btn_green_big.png", "img/popup/btn_green_big.png",
-                                            [this](engine::Ref* sender) { popup_alert_onClickOk(sender); });
-    if (okItem_) okItem_->retain();
+    okItem_ =
+        holdImageButton("img/popup/btn_green_big.png", [this](engine::Ref* sender) { popup_alert_onClickOk(sender); });
     scene_ = runningScene();
     listenClaimingEveryTouch(this);
     return true;
@@ -56,11 +54,7 @@ void popup_alert::show() {
     }
 
     if (okItem_) {
-        if (engine::Menu* menu = engine::Menu::createWithItem(okItem_)) {
-            menu->setGlobalZOrder(kPopupButtonGlobalZ);
-            menu->setPosition(p.width / 2, 60);
-            panel_->addChild(menu);
-        }
+        addRaisedButton(panel_, okItem_, engine::Vec2(p.width / 2, 60));
         // The button's word ("OK") lies on the picture, at its centre.
         if (auto* word = engine::Label::createWithSystemFont("확인", "Arial", 30)) {
             engine::Size b = okItem_->getContentSize();

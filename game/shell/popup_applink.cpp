@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"
@@ -13,10 +12,8 @@ popup_applink* popup_applink::create() { return makePopup<popup_applink>(); }
 
 bool popup_applink::init() {
     if (!engine::Layer::init()) return false;
-    closeItem_ = engine::MenuItemImage::create(
-        "img/popup/parents02_pop_bt01.png", "img/popup/parents02_pop_bt01.png",
-        [this](engine::Ref* sender) { popup_datepicker_onClickCancel(sender); });
-    if (closeItem_) closeItem_->retain();
+    closeItem_ = holdImageButton("img/popup/parents02_pop_bt01.png",
+                                 [this](engine::Ref* sender) { popup_datepicker_onClickCancel(sender); });
     scene_ = runningScene();
     listenClaimingEveryTouch(this);
     return true;
@@ -45,13 +42,7 @@ void popup_applink::show() {
         panel_->addChild(picture);
     }
 
-    if (closeItem_) {
-        if (engine::Menu* menu = engine::Menu::createWithItem(closeItem_)) {
-            menu->setGlobalZOrder(kPopupButtonGlobalZ);
-            menu->setPosition(p.width - 70, p.height - 57);
-            panel_->addChild(menu);
-        }
-    }
+    addRaisedButton(panel_, closeItem_, engine::Vec2(p.width - 70, p.height - 57));
 
     scaleIn(panel_, 0.2f);  // this panel comes in quicker
     presentPopup(this, scene_);

@@ -6,7 +6,6 @@
 #include "engine/graphics/sprite.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "shell/scene_popup.h"
 
@@ -20,9 +19,8 @@ popup_info* popup_info::create() { return makePopup<popup_info>(); }
 
 bool popup_info::init() {
     if (!engine::Layer::init()) return false;
-    closeItem_ = engine::MenuItemImage::create("img/btn/bt_popup_end.png", "img/btn/bt_popup_end.png",
-                                               [this](engine::Ref* sender) { popup_info_onClickOk(sender); });
-    if (closeItem_) closeItem_->retain();
+    closeItem_ =
+        holdImageButton("img/btn/bt_popup_end.png", [this](engine::Ref* sender) { popup_info_onClickOk(sender); });
     scene_ = runningScene();
     listenClaimingEveryTouch(this);
     return true;
@@ -51,11 +49,6 @@ void popup_info::show() {
             }
         }
 
-        engine::Menu* menu = closeItem_ ? engine::Menu::createWithItem(closeItem_) : nullptr;
-        if (menu) {
-            menu->setGlobalZOrder(kPopupButtonGlobalZ);
-            menu->setPosition(p.width - 50, p.height - 50);
-        }
         if (!moviePath.empty()) {
             movie_ = engine::Movie::create(moviePath);
             if (movie_) {
@@ -63,7 +56,7 @@ void popup_info::show() {
                 panel_->addChild(movie_);
             }
         }
-        if (menu) panel_->addChild(menu, 10);
+        addRaisedButton(panel_, closeItem_, engine::Vec2(p.width - 50, p.height - 50), 10);
         scaleIn(panel_);
     }
 

@@ -7,7 +7,6 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"
@@ -95,16 +94,8 @@ void popup_message::show() {
         }
     }
 
-    auto addButton = [&](engine::MenuItemImage* item, float x) {
-        if (!item) return;
-        engine::Menu* menu = engine::Menu::createWithItem(item);
-        if (!menu) return;
-        menu->setGlobalZOrder(kPopupButtonGlobalZ);
-        menu->setPosition(x, 80);
-        panel_->addChild(menu);
-    };
-    addButton(okItem_, p.width / 2 - 150);
-    addButton(cancelItem_, p.width / 2 + 150);
+    addRaisedButton(panel_, okItem_, engine::Vec2(p.width / 2 - 150, 80));
+    addRaisedButton(panel_, cancelItem_, engine::Vec2(p.width / 2 + 150, 80));
 
     scaleIn(panel_);
     presentPopup(this, scene_);

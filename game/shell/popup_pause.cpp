@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"
@@ -17,13 +16,6 @@ namespace {
 std::vector<popup_pause*>& livePopups() {
     static std::vector<popup_pause*> popups;
     return popups;
-}
-
-
-engine::MenuItemImage* makeButton(const char* picture, engine::MenuItemImage::Callback callback) {
-    engine::MenuItemImage* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
-    if (item) item->retain();
-    return item;
 }
 }  // namespace
 
@@ -41,12 +33,12 @@ popup_pause::popup_pause() = default;
 bool popup_pause::init() {
     if (!engine::Layer::init()) return false;
     livePopups().push_back(this);
-    playItem_ = makeButton("img/btn/sleep_story_pause_02.png",
-                           [this](engine::Ref* sender) { popup_pause_onClickPlay(sender); });
-    preItem_ = makeButton("img/btn/sleep_story_pause_01.png",
-                          [this](engine::Ref* sender) { popup_pause_onClickPre(sender); });
-    nextItem_ = makeButton("img/btn/sleep_story_pause_03.png",
-                           [this](engine::Ref* sender) { popup_pause_onClickNext(sender); });
+    playItem_ = holdImageButton("img/btn/sleep_story_pause_02.png",
+                                [this](engine::Ref* sender) { popup_pause_onClickPlay(sender); });
+    preItem_ = holdImageButton("img/btn/sleep_story_pause_01.png",
+                               [this](engine::Ref* sender) { popup_pause_onClickPre(sender); });
+    nextItem_ = holdImageButton("img/btn/sleep_story_pause_03.png",
+                                [this](engine::Ref* sender) { popup_pause_onClickNext(sender); });
     scene_ = runningScene();
     listenClaimingEveryTouch(this);
     return true;
@@ -70,17 +62,10 @@ void popup_pause::show() {
         addChild(picture_);
     }
 
-    auto addButton = [&](engine::MenuItemImage* item, float x) {
-        if (!item) return;
-        engine::Menu* menu = engine::Menu::createWithItem(item);
-        if (!menu) return;
-        menu->setGlobalZOrder(kPopupButtonGlobalZ);
-        menu->setPosition(x, win.height / 2 - 40);
-        addChild(menu);
-    };
-    addButton(playItem_, win.width / 2);
-    addButton(preItem_, win.width / 2 - 200);
-    addButton(nextItem_, win.width / 2 + 200);
+    const float buttonY = win.height / 2 - 40;
+    addRaisedButton(this, playItem_, engine::Vec2(win.width / 2, buttonY));
+    addRaisedButton(this, preItem_, engine::Vec2(win.width / 2 - 200, buttonY));
+    addRaisedButton(this, nextItem_, engine::Vec2(win.width / 2 + 200, buttonY));
 
     presentPopup(this, scene_);
 }

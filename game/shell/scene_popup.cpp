@@ -7,6 +7,7 @@
 #include "engine/graphics/layer_color.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
+#include "engine/ui/menu.h"
 
 engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
 
@@ -18,6 +19,21 @@ engine::EventListenerTouchOneByOne* listenClaimingEveryTouch(engine::Node* popup
     listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, popup);
     return listener;
+}
+
+engine::MenuItemImage* holdImageButton(const std::string& picture, engine::MenuItem::Callback callback) {
+    engine::MenuItemImage* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
+    if (item) item->retain();
+    return item;
+}
+
+void addRaisedButton(engine::Node* parent, engine::MenuItem* item, engine::Vec2 place, int z) {
+    if (!item) return;
+    engine::Menu* menu = engine::Menu::createWithItem(item);
+    if (!menu) return;
+    menu->setGlobalZOrder(kPopupButtonGlobalZ);
+    menu->setPosition(place);
+    parent->addChild(menu, z);
 }
 
 void addDim(engine::Node* popup, uint8_t alpha, engine::Color3B colour, int z) {

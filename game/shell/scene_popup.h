@@ -17,10 +17,12 @@
 //   void popup_x::dismiss() { closePopup(this, closed_); }   // last thing
 //   void popup_x::onExit() { engine::Layer::onExit(); popupLeftStage(this, closed_); }
 #include <cstdint>
+#include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/menu_item.h"
 
 // Allocates and prepares a popup of class T; the caller gets the popup's
 // own reference. Null, with nothing left behind, when T::init() fails.
@@ -45,6 +47,15 @@ engine::EventListenerTouchOneByOne* listenClaimingEveryTouch(engine::Node* popup
 // Button menus of a popup draw above, and take touches before, everything
 // else.
 constexpr float kPopupButtonGlobalZ = 2147483648.0f;
+
+// An image button of one picture (pressed or not) that the popup holds its
+// own reference to from init() to its destructor, where it releases it.
+// Null when the button could not be made.
+engine::MenuItemImage* holdImageButton(const std::string& picture, engine::MenuItem::Callback callback);
+
+// Puts the item alone in a menu raised to kPopupButtonGlobalZ, at `place`
+// in `parent`, z `z`. Nothing happens for a null item.
+void addRaisedButton(engine::Node* parent, engine::MenuItem* item, engine::Vec2 place, int z = 0);
 
 // A colour layer over the whole window at the given alpha: black unless the
 // popup asks for another colour (some veil the scene in white instead).

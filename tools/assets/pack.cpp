@@ -67,6 +67,12 @@ bool ensureFolder(const fs::path& file, std::string& error) {
     return !ec;
 }
 
+bool savePicture(const Canvas& cv, const fs::path& file, std::string& error) {
+    if (!ensureFolder(file, error)) return false;
+    if (!cv.save(file.string())) return error = "cannot write " + file.string(), false;
+    return true;
+}
+
 bool writeText(const fs::path& file, const std::string& text, std::string& error) {
     if (!ensureFolder(file, error)) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -105,9 +111,7 @@ bool makePng(const Entry& e, const fs::path& out, std::string& error) {
         if (shape->second == "circle") cv.keepEllipse(0, 0, e.width, e.height);
         else if (shape->second != "rect") return error = "shape is rect or circle", false;
     }
-    if (!ensureFolder(out, error)) return false;
-    if (!cv.save(out.string())) return error = "cannot write " + out.string(), false;
-    return true;
+    return savePicture(cv, out, error);
 }
 
 std::string rectText(int x, int y, int w, int h) {
@@ -147,9 +151,7 @@ bool makeSheet(const Entry& e, const fs::path& packDir, std::string& error) {
           << "\t\t<key>size</key>\n\t\t<string>{" << cv.width() << "," << cv.height() << "}</string>\n"
           << "\t\t<key>textureFileName</key>\n\t\t<string>" << baseName(picture) << "</string>\n"
           << "\t</dict>\n</dict>\n</plist>\n";
-    const fs::path png = packDir / picture;
-    if (!ensureFolder(png, error)) return false;
-    if (!cv.save(png.string())) return error = "cannot write " + png.string(), false;
+    if (!savePicture(cv, packDir / picture, error)) return false;
     return writeText(packDir / e.path, plist.str(), error);
 }
 
@@ -168,6 +170,13 @@ float number(const Entry& e, const char* key, float fallback, std::string& error
 std::string particleTexture(const Entry& e) {
     auto it = e.options.find("texture");
     return it != e.options.end() ? it->second : baseName(withExtension(e.path, ".png"));
+}
+
+// Where the particle picture lands in the pack: a bare name is looked up
+// beside the particle file, a path from the pack's root.
+std::string particleTextureFile(const Entry& e) {
+    const std::string t = particleTexture(e);
+    return t.find('/') == std::string::npos ? (fs::path(e.path).parent_path() / t).string() : t;
 }
 
 // A burst in the common emitter format: gravity mode, additive blending.
@@ -221,9 +230,6 @@ bool makeParticle(const Entry& e, const fs::path& packDir, std::string& error) {
     p << "</dict>\n</plist>\n";
 
     // The picture: a soft white dot, tinted by the particle colours.
-    const fs::path png = packDir / (texture.find('/') == std::string::npos
-                                        ? (fs::path(e.path).parent_path() / texture).string()
-                                        : texture);
     Canvas cv(32, 32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -232,8 +238,7 @@ bool makeParticle(const Entry& e, const fs::path& packDir, std::string& error) {
             auto a = static_cast<uint8_t>(std::clamp((1 - d) * 1.6f, 0.0f, 1.0f) * 255);
             cv.fill(x, y, 1, 1, Rgba{255, 255, 255, a});
         }
-    if (!ensureFolder(png, error)) return false;
-    if (!cv.save(png.string())) return error = "cannot write " + png.string(), false;
+    if (!savePicture(cv, packDir / particleTextureFile(e), error)) return false;
     return writeText(packDir / e.path, p.str(), error);
 }
 
@@ -330,11 +335,7 @@ std::string roleOf(const Entry& e) {
 std::vector<std::string> outputsOf(const Entry& e) {
     if (e.kind == "png" || e.kind == "movie" || e.kind == "font") return {e.path};
     if (e.kind == "sheet") return {e.path, withExtension(e.path, ".png")};
-    if (e.kind == "particle") {
-        std::string t = particleTexture(e);
-        if (t.find('/') == std::string::npos) t = (fs::path(e.path).parent_path() / t).string();
-        return {e.path, t};
-    }
+    if (e.kind == "particle") return {e.path, particleTextureFile(e)};
     return {};
 }
 

@@ -96,7 +96,7 @@ public:
         for (int n = 1; n < 10000; ++n) {
             std::string name = engine::format("hosehall-shot-%d.png", n);
             if (!std::filesystem::exists(name)) {
-                if (renderer_->saveScreenshot(name)) engine::log("hosehall: screenshot %s", name.c_str());
+                save(name);
                 return;
             }
         }

@@ -62,10 +62,6 @@ Director::~Director() {
     delete dispatcher_;
     delete actionManager_;
     delete scheduler_;
-    input_ = nullptr;
-    dispatcher_ = nullptr;
-    actionManager_ = nullptr;
-    scheduler_ = nullptr;
 }
 
 void Director::setOpenGLView(View* view) { view_ = view; }

@@ -7,8 +7,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/scene_popup.h"
 
 dabble_detail* dabble_detail::create() { return makePopup<dabble_detail>(); }
@@ -39,12 +39,8 @@ void dabble_detail::show() {
         addChild(picture, 10);
     }
 
-    const char* close = "img/moreapps/x.png";
-    auto* item = engine::MenuItemImage::create(close, close, [this](engine::Ref* s) { dabble_detail_onClose(s); });
-    if (auto* menu = engine::Menu::createWithItem(item)) {
-        menu->setPosition(W - 60, H - 60);
-        addChild(menu, 12);
-    }
+    addImageButton(this, "img/moreapps/x.png", engine::Vec2(W - 60, H - 60), 12,
+                   [this](engine::Ref* s) { dabble_detail_onClose(s); });
 
     if (picture)
         picture->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.8f, engine::Vec2(W / 2, H / 2))));

@@ -7,9 +7,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "parents/title_busy.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/scene_pattern.h"
 
 namespace {
@@ -36,12 +36,8 @@ bool parents::init() {
         addChild(logo, 0);
     }
 
-    const char* close = "img/parents/btn_x.png";
-    auto* closeItem = engine::MenuItemImage::create(close, close, [this](engine::Ref* s) { callbackClose(s); });
-    if (auto* menu = engine::Menu::createWithItem(closeItem)) {
-        menu->setPosition(50, vh - 50);
-        addChild(menu, 12);
-    }
+    addImageButton(this, "img/parents/btn_x.png", engine::Vec2(50, vh - 50), 12,
+                   [this](engine::Ref* s) { callbackClose(s); });
 
     // Added after the logo at the same z, so it covers it.
     if (auto* bg = engine::Sprite::create("img/parents/fire_parents_gb.png")) {
@@ -107,12 +103,8 @@ void parents::createScroll() {
 
 engine::MenuItemImage* parents::addLink(const char* picture, float x, float y,
                                         void (parents::*handler)(engine::Ref*)) {
-    auto* item = engine::MenuItemImage::create(picture, picture, [this, handler](engine::Ref* s) { (this->*handler)(s); });
-    auto* menu = engine::Menu::createWithItem(item);
-    if (!menu) return nullptr;
-    menu->setPosition(x, y);
-    contentLayer->addChild(menu, 12);
-    return item;
+    return addImageButton(contentLayer, picture, engine::Vec2(x, y), 12,
+                          [this, handler](engine::Ref* s) { (this->*handler)(s); });
 }
 
 void parents::onEnter() {

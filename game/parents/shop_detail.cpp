@@ -7,23 +7,12 @@
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/scene_popup.h"
 
 namespace {
 const char* const kPopSound = "snd/sfx/pop_small.wav";
-
-// Adds one image button, alone in a menu, to `parent` at z 12.
-engine::MenuItemImage* addButton(engine::Node* parent, const std::string& picture, float x, float y,
-                                 engine::MenuItem::Callback callback) {
-    auto* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
-    auto* menu = engine::Menu::createWithItem(item);
-    if (!menu) return nullptr;
-    menu->setPosition(x, y);
-    parent->addChild(menu, 12);
-    return item;
-}
 }  // namespace
 
 shop_detail* shop_detail::create() { return makePopup<shop_detail>(); }
@@ -58,21 +47,22 @@ void shop_detail::show() {
             const float x = bw / 2 - 380 + 190 * ((n - 1) % 5);
             const float y = n <= 5 ? 270 : 100;
             engine::MenuItemImage* icon =
-                addButton(board, engine::format("img/moreapps/icon_%d.png", n), x, y,
-                          [this](engine::Ref* s) { shop_detail_apps(s); });
+                addImageButton(board, engine::format("img/moreapps/icon_%d.png", n), engine::Vec2(x, y), 12,
+                               [this](engine::Ref* s) { shop_detail_apps(s); });
             if (icon) icon->setTag(n);
         }
     }
 
-    addButton(this, "img/shop/bt_popup_end.png", W - 60, H - 60, [this](engine::Ref* s) { shop_detail_onClose(s); });
+    addImageButton(this, "img/shop/bt_popup_end.png", engine::Vec2(W - 60, H - 60), 12,
+                   [this](engine::Ref* s) { shop_detail_onClose(s); });
 
     if (board) {
         const float bw = board->getContentSize().width;
-        if (auto* big = addButton(board, "img/moreapps/big_1.png", bw / 2 - 260, 520,
-                                  [this](engine::Ref* s) { shop_big1(s); }))
+        if (auto* big = addImageButton(board, "img/moreapps/big_1.png", engine::Vec2(bw / 2 - 260, 520), 12,
+                                       [this](engine::Ref* s) { shop_big1(s); }))
             big->setScale(1.65f);
-        if (auto* big = addButton(board, "img/moreapps/big_2.png", bw / 2 + 260, 520,
-                                  [this](engine::Ref* s) { shop_big2(s); }))
+        if (auto* big = addImageButton(board, "img/moreapps/big_2.png", engine::Vec2(bw / 2 + 260, 520), 12,
+                                       [this](engine::Ref* s) { shop_big2(s); }))
             big->setScale(1.65f);
         board->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.8f, engine::Vec2(W / 2, H / 2))));
     }

@@ -7,12 +7,12 @@
 #include "engine/base/log.h"
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/video_player.h"
 #include "parents/dabble_banner.h"
 #include "parents/shop_icn.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "shell/title_parts.h"
@@ -59,12 +59,9 @@ bool index_page::init() {
     parentsLayer = addTitleParentsArea(this);
     addTitleMoreApps(this);
 
-    const char* every = "img/btn/every.png";
-    auto* videoItem = engine::MenuItemImage::create(every, every, [this](engine::Ref* s) { callbackVideo(s); });
-    if (auto* menu = engine::Menu::createWithItem(videoItem)) {
+    if (auto* videoItem = addImageButton(this, "img/btn/every.png", engine::Vec2(W - 100, 90), 12,
+                                         [this](engine::Ref* s) { callbackVideo(s); })) {
         videoItem->setScale(0.8f);
-        menu->setPosition(W - 100, 90);
-        addChild(menu, 12);
         videoItem->runAction(engine::RepeatForever::create(engine::Sequence::create({
             engine::MoveBy::create(1.0f, engine::Vec2(0, 40)),
             engine::MoveBy::create(1.0f, engine::Vec2(0, -40)),

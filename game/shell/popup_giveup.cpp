@@ -5,11 +5,11 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "mission3/game_3_main.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"
 #include "station/f1_main.h"
@@ -42,26 +42,16 @@ void popup_giveup::show() {
         engine::Size b = board_->getContentSize();
 
         std::string yesPicture = engine::format("img/game_popup/fire_quit_yes_%d.png", lang);
-        if (auto* yes = engine::MenuItemImage::create(yesPicture, yesPicture,
-                                                      [this](engine::Ref* sender) { callbackClose(sender); })) {
-            if (engine::Menu* menu = engine::Menu::createWithItem(yes)) {
-                menu->setPosition(b.width / 2 - 190, b.height / 2 + 30);
-                board_->addChild(menu, 1);
-            }
+        if (auto* yes = addImageButton(board_, yesPicture, engine::Vec2(b.width / 2 - 190, b.height / 2 + 30), 1,
+                                       [this](engine::Ref* sender) { callbackClose(sender); }))
             yes->runAction(engine::RepeatForever::create(
                 engine::Sequence::create({pulse(), engine::DelayTime::create(3.0f)})));
-        }
 
         std::string noPicture = engine::format("img/game_popup/fire_quit_no_%d.png", lang);
-        if (auto* no = engine::MenuItemImage::create(noPicture, noPicture,
-                                                     [this](engine::Ref* sender) { callbackStart(sender); })) {
-            if (engine::Menu* menu = engine::Menu::createWithItem(no)) {
-                menu->setPosition(b.width / 2 + 190, b.height / 2 + 30);
-                board_->addChild(menu, 1);
-            }
+        if (auto* no = addImageButton(board_, noPicture, engine::Vec2(b.width / 2 + 190, b.height / 2 + 30), 1,
+                                      [this](engine::Ref* sender) { callbackStart(sender); }))
             no->runAction(engine::RepeatForever::create(
                 engine::Sequence::create({engine::DelayTime::create(3.0f), pulse()})));
-        }
         dropIn(board_);
     }
     presentPopup(this, scene_);

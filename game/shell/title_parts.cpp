@@ -10,11 +10,11 @@
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/menu.h"
 #include "parents/apps_layer.h"
 #include "parents/parents.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/language.h"
 #include "shell/popup_message.h"
 #include "station/f1_main.h"
@@ -78,12 +78,8 @@ engine::Movie* addTitleCharacter(engine::Layer* title) {
 
 void addTitleParentsButton(engine::Layer* title, engine::MenuItem::Callback callback) {
     const engine::Size size = visible();
-    const char* picture = "img/index/fire_index_parents.png";
-    auto* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
-    if (auto* menu = engine::Menu::createWithItem(item)) {
-        menu->setPosition(size.width / 2 - 430, size.height - 80);
-        title->addChild(menu, 12);
-    }
+    addImageButton(title, "img/index/fire_index_parents.png", engine::Vec2(size.width / 2 - 430, size.height - 80), 12,
+                   std::move(callback));
 }
 
 engine::Node* addTitleParentsArea(engine::Layer* title) {

@@ -62,9 +62,13 @@ struct GlRenderer::Impl {
     };
     Target screen;
     Target current;
-    std::vector<Target> savedTargets;  // under the render textures being drawn
-    std::vector<std::vector<int>> savedScissors;
-    std::vector<int> savedStencilDepth;
+    // What a render texture being drawn covers, restored at its end.
+    struct Saved {
+        Target target;
+        std::vector<int> scissors;
+        int stencilDepth = 0;
+    };
+    std::vector<Saved> saved;
     bool currentDiscards = false;  // a render texture with no framebuffer
     bool colourMask[4] = {true, true, true, true};
 

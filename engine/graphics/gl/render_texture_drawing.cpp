@@ -2,6 +2,8 @@
 // one point a pixel, the texture's (0, 0) at the world's origin.
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/graphics/gl/gl_renderer_impl.h"
 #include "engine/graphics/gl/gpu_textures.h"
 #include "engine/graphics/render_texture.h"
@@ -43,9 +45,7 @@ void GlRenderer::renderTextureBegin(RenderTexture& rt) {
     Impl& m = *impl_;
     const unsigned fbo = GpuTextures::framebuffer(rt.getTexture());
     m.batch.flush();
-    m.savedTargets.push_back(m.current);
-    m.savedScissors.push_back(m.scissors);
-    m.savedStencilDepth.push_back(m.stencilDepth);
+    m.saved.push_back({m.current, m.scissors, m.stencilDepth});
     m.scissors.clear();
     m.stencilDepth = 0;
     glDisable(GL_SCISSOR_TEST);
@@ -58,7 +58,7 @@ void GlRenderer::renderTextureBegin(RenderTexture& rt) {
 
 void GlRenderer::renderTextureVisit(RenderTexture&, Node* node) {
     Impl& m = *impl_;
-    if (!node || m.savedTargets.empty() || m.currentDiscards) return;
+    if (!node || m.saved.empty() || m.currentDiscards) return;
     const Transform parent = node->getParent() ? node->getParent()->getNodeToWorldTransform() : Transform::identity();
     std::vector<Command> list;
     m.recordClipDepth = 0;
@@ -69,14 +69,13 @@ void GlRenderer::renderTextureVisit(RenderTexture&, Node* node) {
 
 void GlRenderer::renderTextureEnd(RenderTexture&) {
     Impl& m = *impl_;
-    if (m.savedTargets.empty()) return;
+    if (m.saved.empty()) return;
     m.batch.flush();
-    m.current = m.savedTargets.back();
-    m.savedTargets.pop_back();
-    m.scissors = m.savedScissors.back();
-    m.savedScissors.pop_back();
-    m.stencilDepth = m.savedStencilDepth.back();
-    m.savedStencilDepth.pop_back();
+    Impl::Saved& back = m.saved.back();
+    m.current = back.target;
+    m.scissors = std::move(back.scissors);
+    m.stencilDepth = back.stencilDepth;
+    m.saved.pop_back();
     m.currentDiscards = false;
     m.applyTarget(m.current);
     m.applyScissor();

@@ -1,6 +1,5 @@
 #include "shell/intro.h"
 
-#include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/layer_color.h"
@@ -21,8 +20,8 @@ bool intro::init() {
     visibleSize_ = engine::Director::getInstance()->getVisibleSize();
     createBG();
     // Both delays count from the start of the fade that brings this scene in.
-    runAction(engine::Sequence::create({engine::DelayTime::create(3.5f), engine::CallFunc::create([this] { gotoNext(); })}));
-    runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { saytxt(); })}));
+    runAfter(this, 3.5f, [this] { gotoNext(); });
+    runAfter(this, 1.0f, [this] { saytxt(); });
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/logo.h"
 
-#include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/layer_color.h"
@@ -21,8 +20,8 @@ bool logo::init() {
     Management::sharedManagement()->sendAnalysisEventAndroidStart();
     visibleSize_ = engine::Director::getInstance()->getVisibleSize();
     createBG();
-    runAction(engine::Sequence::create({engine::DelayTime::create(3.5f), engine::CallFunc::create([this] { gotoNext(); })}));
-    runAction(engine::Sequence::create({engine::DelayTime::create(0.2f), engine::CallFunc::create([this] { sayTxt(); })}));
+    runAfter(this, 3.5f, [this] { gotoNext(); });
+    runAfter(this, 0.2f, [this] { sayTxt(); });
     return true;
 }
 

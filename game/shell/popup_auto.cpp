@@ -1,10 +1,10 @@
 #include "shell/popup_auto.h"
 
-#include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
+#include "shell/scene_pattern.h"
 #include "shell/scene_popup.h"
 
 
@@ -44,13 +44,9 @@ void popup_auto::show() {
     }
     presentPopup(this, scene_);
 
-    // The action holds the popup while its call runs, so the popup may free
-    // itself from it. A popup that leaves the stage first loses the action
-    // with its other actions.
-    runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.2f),
-        engine::CallFunc::create([this] { dismiss(); }),
-    }));
+    // The popup frees itself from the call; one that leaves the stage first
+    // loses the call with its other actions.
+    runAfter(this, 1.2f, [this] { dismiss(); });
 }
 
 void popup_auto::dismiss() { closePopup(this, closed_); }

@@ -1,12 +1,12 @@
 #include "shell/popup_info.h"
 
-#include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu_item.h"
+#include "shell/scene_pattern.h"
 #include "shell/scene_popup.h"
 
 namespace {
@@ -62,10 +62,7 @@ void popup_info::show() {
 
     if (pauseFlag == 1) {
         // Half a second lets the panel settle before everything stands still.
-        runAction(engine::Sequence::create({
-            engine::DelayTime::create(0.5f),
-            engine::CallFunc::create([this] { pausegame(); }),
-        }));
+        runAfter(this, 0.5f, [this] { pausegame(); });
     }
     presentPopup(this, scene_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What every scene class of the game does the same way: make its scene,
-// and clean up when its layer leaves the stage.
+// run a call after a delay, and clean up when its layer leaves the stage.
 //
 //   engine::Scene* f1_main::createScene() { return sceneWith<f1_main>(); }
 //   f1_main* f1_main::create() { return engine::createAutoreleased<f1_main>(); }
@@ -9,6 +9,8 @@
 //       engine::Layer::onExit();
 //       leaveStageCleanup(this);
 //   }
+#include <functional>
+
 #include "engine/scene/scene.h"
 
 // A new scene holding one new layer of class T as its only child. When the
@@ -21,6 +23,11 @@ engine::Scene* sceneWith() {
     if (scene) scene->addChild(layer);
     return scene;
 }
+
+// Runs `call` on the node `seconds` from now, as an action of the node: it
+// does not run if the node leaves the stage first, and the action holds the
+// node while the call runs, so the call may free it.
+void runAfter(engine::Node* node, float seconds, std::function<void()> call);
 
 // The common end of a scene's leave-stage clean-up, after the class's own
 // steps: stop its timed callbacks, remove its children (stopping theirs) and

@@ -40,7 +40,6 @@ public:
     // Fragments with alpha at or below the threshold are discarded; a
     // negative threshold draws every fragment.
     void setAlphaThreshold(float threshold);
-    float alphaThreshold() const { return alphaRef_; }
 
     // Corners in the order bottom-left, bottom-right, top-right, top-left.
     void quad(unsigned texture, Blend blend, const Vertex corners[4]);

@@ -93,8 +93,6 @@ bool SdlWindow::init(const std::string& title, int width, int height, bool fulls
     return true;
 }
 
-unsigned SdlWindow::windowId() const { return SDL_GetWindowID(window_); }
-
 Size SdlWindow::pixelSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);

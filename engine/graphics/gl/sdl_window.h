@@ -26,7 +26,6 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* window() const { return window_; }
-    unsigned windowId() const;
     // The drawable size in pixels, which can exceed the window size on
     // high-density screens.
     Size pixelSize() const;

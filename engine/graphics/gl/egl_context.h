@@ -4,7 +4,8 @@
 //
 // The headless runner and the pixel tests draw through it. The framebuffer
 // has 8-bit red, green, blue and alpha and a 24-bit depth / 8-bit stencil
-// buffer, as the game asks of any context.
+// buffer, as the game asks of any context (the stencil alone where the
+// driver offers no packed depth-stencil: the 2D tree never uses depth).
 #include <memory>
 #include <string>
 

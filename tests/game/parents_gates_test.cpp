@@ -259,29 +259,14 @@ TEST_F(GateTest, AppGateAsksForItsAppOnlyOnTheRightAnswer) {
     }
 }
 
-class CornerTest : public GateTest {
-protected:
-    template <typename T>
-    T* place() {
-        T* layer = T::create();
-        EXPECT_NE(layer, nullptr);
-        if (layer) engine::Director::getInstance()->getRunningScene()->getChildren().front()->addChild(layer, 990);
-        return layer;
-    }
-    static engine::MenuItemImage* iconOf(engine::Node* layer) {
-        for (engine::Node* menu : layer->getChildren())
-            for (engine::Node* item : menu->getChildren())
-                if (auto* button = dynamic_cast<engine::MenuItemImage*>(item)) return button;
-        return nullptr;
-    }
-};
+class CornerTest : public GateTest {};
 
 TEST_F(CornerTest, AppIconRisesAndItsTapPutsTheGateBeforeItsOwnApp) {
     openTitle<index_page>();
     std::srand(5);
     const int number = std::rand() % 5 + 1;
     std::srand(5);
-    moreapps* corner = place<moreapps>();
+    moreapps* corner = placeWidget<moreapps>();
     ASSERT_NE(corner, nullptr);
     engine::MenuItemImage* icon = iconOf(corner);
     ASSERT_NE(icon, nullptr);
@@ -306,7 +291,7 @@ TEST_F(CornerTest, AppIconAsksAtOnceOnChineseDevicesAndKeepsStillWhileTheTitleIs
     launch();
     engine::Settings::get().setBool("ChinaMarket", true);
     openTitle<index_page>();
-    moreapps* corner = place<moreapps>();
+    moreapps* corner = placeWidget<moreapps>();
     ASSERT_NE(corner, nullptr);
     wait(2.5);
     clearTrace();
@@ -327,7 +312,7 @@ TEST_F(CornerTest, AppIconAsksAtOnceOnChineseDevicesAndKeepsStillWhileTheTitleIs
 TEST_F(CornerTest, ShopButtonLogsItsNameAndOpensTheBoard) {
     openTitle<index_page>();
     clearTrace();
-    shop* corner = place<shop>();
+    shop* corner = placeWidget<shop>();
     ASSERT_NE(corner, nullptr);
     frames(1);
     EXPECT_TRUE(hasEvent("log shop"));
@@ -479,8 +464,8 @@ TEST_F(GateTest, GatesStillUpWhenTheSceneGoesAreFreedWithIt) {
 
 TEST_F(CornerTest, CornerLayersGoWithTheirScene) {
     openTitle<index_page>();
-    place<moreapps>();
-    place<shop>();
+    placeWidget<moreapps>();
+    placeWidget<shop>();
     frames(1);
     engine::Director::getInstance()->replaceScene(LoadingScene<f1_main>::scene());
     frames(2);

@@ -14,23 +14,6 @@ namespace {
 
 class PromotionTest : public TitleFixture {
 protected:
-    // Puts a widget of class T on the running title, as the title places one.
-    template <typename T>
-    T* placeWidget() {
-        T* widget = T::create();
-        EXPECT_NE(widget, nullptr);
-        if (!widget) return nullptr;
-        widget->setPosition(0, 0);
-        engine::Director::getInstance()->getRunningScene()->getChildren().front()->addChild(widget, 990);
-        return widget;
-    }
-    // The icon button of a widget.
-    static engine::MenuItemImage* iconOf(engine::Node* widget) {
-        for (engine::Node* menu : widget->getChildren())
-            for (engine::Node* item : menu->getChildren())
-                if (auto* button = dynamic_cast<engine::MenuItemImage*>(item)) return button;
-        return nullptr;
-    }
     static std::string pictureOf(engine::MenuItemImage* item) {
         auto* sprite = dynamic_cast<engine::Sprite*>(item->getNormalImage());
         return sprite ? sprite->getFile() : "";

@@ -1,6 +1,8 @@
 #pragma once
 // Puts a test straight onto a title screen (through the scene loader, as the
 // intro does) and finds what a finger would touch there.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -52,6 +54,25 @@ protected:
             },
             false);
         return found;
+    }
+
+    // Puts a widget of class T on the running title, as the title places its
+    // promotion widget: at (0, 0), z 990.
+    template <typename T>
+    T* placeWidget() {
+        T* widget = T::create();
+        EXPECT_NE(widget, nullptr);
+        if (!widget) return nullptr;
+        widget->setPosition(0, 0);
+        engine::Director::getInstance()->getRunningScene()->getChildren().front()->addChild(widget, 990);
+        return widget;
+    }
+    // The icon button of a widget: the first image button in its menus.
+    static engine::MenuItemImage* iconOf(engine::Node* widget) {
+        for (engine::Node* menu : widget->getChildren())
+            for (engine::Node* item : menu->getChildren())
+                if (auto* button = dynamic_cast<engine::MenuItemImage*>(item)) return button;
+        return nullptr;
     }
 
     void tapButton(const std::string& file, engine::Node* within = nullptr) {

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
-#include "engine/scene/director.h"
 #include "shell/Management.h"
 #include "shell/scene_popup.h"
 
@@ -24,14 +23,12 @@ void popup_apps::show() {
         dismiss();
         return;
     }
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
 
     addDim(this, 180, engine::Color3B::black(), 1);
 
     const int language = engine::Settings::get().getInt("language");
     background = engine::Sprite::create(engine::format("img/moreapps/parents_pop_bg_%d.png", language));
     if (background) {
-        background->setPosition(win.width / 2, win.height / 2);
         addChild(background, 5);
         question = addMultiplicationQuestion(background, [this](engine::Ref* s) { popup_apps_onClickOk(s); });
         scaleIn(background);

@@ -7,7 +7,6 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
-#include "engine/scene/director.h"
 #include "engine/ui/menu.h"
 #include "parents/shop_detail.h"
 #include "shell/Management.h"
@@ -92,7 +91,6 @@ void popup_gate::show() {
         return;
     }
     passed = false;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
 
     addDim(this, 180, engine::Color3B::black(), 1);
 
@@ -100,7 +98,6 @@ void popup_gate::show() {
     const int picture = language == 1 ? 1 : language == 2 ? 2 : 0;
     background = engine::Sprite::create(engine::format("img/moreapps/parents_pop_bg_%d.png", picture));
     if (background) {
-        background->setPosition(win.width / 2, win.height / 2);
         addChild(background, 5);
         question = addMultiplicationQuestion(background, [this](engine::Ref* s) { popup_gate_onClickOk(s); });
         scaleIn(background);

@@ -45,7 +45,6 @@ void popup_guesture::show() {
         dismiss();
         return;
     }
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
     setBusyOnLiveTitles();
 
     addDim(this, 100, engine::Color3B::white());
@@ -55,7 +54,6 @@ void popup_guesture::show() {
     const int language = engine::Settings::get().getInt("language");
     background = engine::Sprite::create(engine::format("img/index/parents_pop_bg_%d.png", language));
     if (background) {
-        background->setPosition(win.width / 2, win.height / 2);
         addChild(background);
         const engine::Size box = background->getContentSize();
         if (auto* words = engine::Sprite::create(

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/director.h"
 #include "engine/ui/menu_item.h"
 #include "shell/scene_popup.h"
 
@@ -31,13 +30,11 @@ popup_alert::~popup_alert() {
 void popup_alert::show() {
     addDim(this, 100);
 
-    engine::Size win = engine::Director::getInstance()->getWinSize();
     panel_ = engine::Sprite::create("img/popup/popup_big.png");
     if (!panel_) {
         presentPopup(this, scene_);
         return;
     }
-    panel_->setPosition(win.width / 2, win.height / 2);
     addChild(panel_);
     engine::Size p = panel_->getContentSize();
 

@@ -3,7 +3,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/director.h"
 #include "engine/ui/menu_item.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/director.h"
 #include "shell/scene_pattern.h"
 #include "shell/scene_popup.h"
 
@@ -22,10 +21,8 @@ popup_auto::~popup_auto() { engine::log("popup_auto::~popup_auto()"); }
 void popup_auto::show() {
     addDim(this, 100);
 
-    engine::Size win = engine::Director::getInstance()->getWinSize();
     panel_ = engine::Sprite::create("img/popup/popup_bg.png");
     if (panel_) {
-        panel_->setPosition(win.width / 2, win.height / 2);
         addChild(panel_);
         engine::Size p = panel_->getContentSize();
         if (hasMessage_) {

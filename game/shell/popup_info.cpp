@@ -35,10 +35,8 @@ popup_info::~popup_info() {
 void popup_info::show() {
     addDim(this, 100, engine::Color3B::white());
 
-    engine::Size win = engine::Director::getInstance()->getWinSize();
     panel_ = engine::Sprite::create("img/btn/barn_popup_bg.png");
     if (panel_) {
-        panel_->setPosition(win.width / 2, win.height / 2);
         addChild(panel_);
         engine::Size p = panel_->getContentSize();
 

@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/director.h"
 #include "engine/ui/menu_item.h"
 #include "shell/language.h"
 #include "shell/scene_popup.h"
@@ -72,13 +71,11 @@ popup_message::~popup_message() {
 void popup_message::show() {
     addDim(this, 150);
 
-    engine::Size win = engine::Director::getInstance()->getWinSize();
     panel_ = engine::Sprite::create("img/popup/popup_bg.png");
     if (!panel_) {
         presentPopup(this, scene_);
         return;
     }
-    panel_->setPosition(win.width / 2, win.height / 2);
     addChild(panel_);
     engine::Size p = panel_->getContentSize();
 

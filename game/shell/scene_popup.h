@@ -61,9 +61,10 @@ void addRaisedButton(engine::Node* parent, engine::MenuItem* item, engine::Vec2 
 // popup asks for another colour (some veil the scene in white instead).
 void addDim(engine::Node* popup, uint8_t alpha, engine::Color3B colour = engine::Color3B::black(), int z = 0);
 
-// Entry actions of the panel: drop in from above the window to its centre
-// (0.8 s, bounce-out); or scale in from half size while fading in (0.3 s
-// unless the popup wants it quicker, back-out).
+// Entry actions of the panel, which also place it: drop in from above the
+// window to its centre (0.8 s, bounce-out); or scale in at the centre from
+// half size while fading in (0.3 s unless the popup wants it quicker,
+// back-out).
 void dropIn(engine::Node* panel);
 void scaleIn(engine::Node* panel, float seconds = 0.3f);
 

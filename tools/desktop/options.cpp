@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 
 namespace desktop {
@@ -61,7 +62,10 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& problem) {
             char* end = nullptr;
             if (!value(v)) return problem = "--shot needs SECONDS FILE", false;
             out.shotAfter = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || out.shotAfter < 0 || !value(out.shotFile) || out.shotFile.empty())
+            // A day at most: the frame count must fit, and NaN is no time.
+            bool seconds = !v.empty() && *end == '\0' && std::isfinite(out.shotAfter) && out.shotAfter >= 0 &&
+                           out.shotAfter <= 86400;
+            if (!seconds || !value(out.shotFile) || out.shotFile.empty())
                 return problem = "--shot needs SECONDS FILE", false;
         } else {
             return problem = "unknown option " + arg, false;

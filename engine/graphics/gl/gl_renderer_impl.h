@@ -67,6 +67,7 @@ struct GlRenderer::Impl {
         Target target;
         std::vector<int> scissors;
         int stencilDepth = 0;
+        bool discards = false;  // the target was itself a render texture with no framebuffer
     };
     std::vector<Saved> saved;
     bool currentDiscards = false;  // a render texture with no framebuffer

@@ -45,7 +45,7 @@ void GlRenderer::renderTextureBegin(RenderTexture& rt) {
     Impl& m = *impl_;
     const unsigned fbo = GpuTextures::framebuffer(rt.getTexture());
     m.batch.flush();
-    m.saved.push_back({m.current, m.scissors, m.stencilDepth});
+    m.saved.push_back({m.current, m.scissors, m.stencilDepth, m.currentDiscards});
     m.scissors.clear();
     m.stencilDepth = 0;
     glDisable(GL_SCISSOR_TEST);
@@ -75,8 +75,8 @@ void GlRenderer::renderTextureEnd(RenderTexture&) {
     m.current = back.target;
     m.scissors = std::move(back.scissors);
     m.stencilDepth = back.stencilDepth;
+    m.currentDiscards = back.discards;
     m.saved.pop_back();
-    m.currentDiscards = false;
     m.applyTarget(m.current);
     m.applyScissor();
     if (m.stencilDepth > 0) glEnable(GL_STENCIL_TEST);

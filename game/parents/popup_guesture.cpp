@@ -19,11 +19,6 @@ namespace {
 // How far the first finger must travel for the swipe to count; exactly this
 // far is not enough.
 constexpr float kSwipe = 120;
-
-void setBusyOnLiveTitles() {
-    if (index_page* page = index_page::sharedindex_page()) page->isBusy = true;
-    if (index_xmas* xmas = index_xmas::sharedindex_xmas()) xmas->isBusy = true;
-}
 }  // namespace
 
 popup_guesture* popup_guesture::create() { return makePopup<popup_guesture>(); }

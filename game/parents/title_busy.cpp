@@ -15,6 +15,11 @@ bool anyLiveTitleBusy() {
     return false;
 }
 
+void setBusyOnLiveTitles() {
+    if (index_page* page = index_page::sharedindex_page()) page->isBusy = true;
+    if (index_xmas* xmas = index_xmas::sharedindex_xmas()) xmas->isBusy = true;
+}
+
 void clearBusyOnLiveTitles() {
     if (index_page* page = index_page::sharedindex_page()) page->isBusy = false;
     if (index_xmas* xmas = index_xmas::sharedindex_xmas()) xmas->isBusy = false;

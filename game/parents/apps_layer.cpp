@@ -3,9 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "engine/ui/menu.h"
 #include "parents/title_busy.h"
 #include "shell/Management.h"
+#include "shell/image_button.h"
 #include "shell/scene_pattern.h"
 
 namespace {
@@ -19,16 +19,11 @@ apps_layer* apps_layer::sharedapps_layer() { return s_shared; }
 bool apps_layer::init() {
     if (!engine::Layer::init()) return false;
     s_shared = this;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
-
-    const char* picture = "img/index/fire_index_apps.png";
-    auto* item = engine::MenuItemImage::create(picture, picture, [this](engine::Ref* s) { callBackopen(s); });
-    menu = engine::Menu::createWithItem(item);
-    if (menu) {
-        // Mirrors the title's parents button on the other side.
-        menu->setPosition(visibleSize.width / 2 + 430, visibleSize.height - 80);
-        addChild(menu, 30);
-    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    // Mirrors the title's parents button on the other side.
+    addImageButton(this, "img/index/fire_index_apps.png",
+                   engine::Vec2(visible.width / 2 + 430, visible.height - 80), 30,
+                   [this](engine::Ref* s) { callBackopen(s); });
     return true;
 }
 
@@ -44,7 +39,6 @@ void apps_layer::onExit() {
     if (s_shared == this) s_shared = nullptr;
     engine::Layer::onExit();
     leaveStageCleanup(this);
-    menu = nullptr;
 }
 
 apps_layer::~apps_layer() {

@@ -5,7 +5,6 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
-class Menu;
 class Ref;
 }  // namespace engine
 
@@ -22,8 +21,4 @@ public:
     ~apps_layer() override;
     bool init() override;
     void onExit() override;
-
-private:
-    engine::Size visibleSize;
-    engine::Menu* menu = nullptr;  // our child
 };

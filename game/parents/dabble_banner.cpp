@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/scene/director.h"
 #include "parents/dabble_detail.h"
 #include "parents/promo_button.h"
 #include "shell/scene_pattern.h"
@@ -11,9 +10,7 @@ dabble_banner* dabble_banner::create() { return engine::createAutoreleased<dabbl
 
 bool dabble_banner::init() {
     if (!engine::Layer::init()) return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
-    addRisingPromoButton(this, engine::format("img/moreapps/icon_%d.png", 1), visibleSize.width,
-                         [this](engine::Ref* s) { callbackapp(s); });
+    addRisingPromoButton(this, "img/moreapps/icon_1.png", [this](engine::Ref* s) { callbackapp(s); });
     return true;
 }
 

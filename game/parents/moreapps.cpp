@@ -5,7 +5,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/settings.h"
-#include "engine/scene/director.h"
 #include "parents/popup_apps.h"
 #include "parents/promo_button.h"
 #include "shell/Management.h"
@@ -16,11 +15,9 @@ moreapps* moreapps::create() { return engine::createAutoreleased<moreapps>(); }
 
 bool moreapps::init() {
     if (!engine::Layer::init()) return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
     iconNumber = std::rand() % 5 + 1;
     const std::string icon = engine::format("img/moreapps/icon_%d.png", iconNumber);
-    if (engine::MenuItemImage* item =
-            addRisingPromoButton(this, icon, visibleSize.width, [this](engine::Ref* s) { callbackapp(s); }))
+    if (engine::MenuItemImage* item = addRisingPromoButton(this, icon, [this](engine::Ref* s) { callbackapp(s); }))
         item->setScale(0.9f);
     return true;
 }

@@ -22,6 +22,5 @@ public:
     void onExit() override;
 
 private:
-    engine::Size visibleSize;
     int iconNumber = 0;  // 1..5, drawn when built
 };

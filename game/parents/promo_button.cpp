@@ -1,15 +1,16 @@
 #include "parents/promo_button.h"
 
 #include "engine/action/actions.h"
+#include "engine/scene/director.h"
 #include "engine/ui/menu.h"
 
 engine::MenuItemImage* addRisingPromoButton(engine::Node* widget, const std::string& picture,
-                                            float visibleWidth, engine::MenuItem::Callback callback) {
+                                            engine::MenuItem::Callback callback) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(picture, picture, std::move(callback));
     if (!item) return nullptr;
     engine::Menu* menu = engine::Menu::createWithItem(item);
     if (!menu) return nullptr;
-    menu->setPosition(visibleWidth - 90, -110);
+    menu->setPosition(engine::Director::getInstance()->getVisibleSize().width - 90, -110);
     widget->addChild(menu, 12);
     item->setScale(1);
     // Actions wait while the widget is off the stage, so the second of waiting

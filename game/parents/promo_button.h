@@ -10,4 +10,4 @@
 // Adds the button to `widget` (a full-screen layer at the origin) at z 12.
 // Returns the item, or null when it could not be made.
 engine::MenuItemImage* addRisingPromoButton(engine::Node* widget, const std::string& picture,
-                                            float visibleWidth, engine::MenuItem::Callback callback);
+                                            engine::MenuItem::Callback callback);

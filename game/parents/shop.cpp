@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/scene/director.h"
 #include "parents/promo_button.h"
 #include "parents/shop_detail.h"
 #include "shell/scene_pattern.h"
@@ -11,9 +10,8 @@ shop* shop::create() { return engine::createAutoreleased<shop>(); }
 
 bool shop::init() {
     if (!engine::Layer::init()) return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
-    if (engine::MenuItemImage* item = addRisingPromoButton(this, "img/shop/shop_bt02_00.png", visibleSize.width,
-                                                           [this](engine::Ref* s) { callbackapp(s); }))
+    if (engine::MenuItemImage* item =
+            addRisingPromoButton(this, "img/shop/shop_bt02_00.png", [this](engine::Ref* s) { callbackapp(s); }))
         item->setScale(0.8f);
     return true;
 }

@@ -20,7 +20,4 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-
-private:
-    engine::Size visibleSize;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/scene/director.h"
 #include "parents/promo_button.h"
 #include "parents/shop_detail.h"
 #include "shell/scene_pattern.h"
@@ -13,9 +12,8 @@ shop_icn* shop_icn::create() { return engine::createAutoreleased<shop_icn>(); }
 
 bool shop_icn::init() {
     if (!engine::Layer::init()) return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
     const std::string icon = engine::format("img/moreapps/icon_%d.png", std::rand() % 10 + 1);
-    addRisingPromoButton(this, icon, visibleSize.width, [this](engine::Ref* s) { callbackapp(s); });
+    addRisingPromoButton(this, icon, [this](engine::Ref* s) { callbackapp(s); });
     return true;
 }
 

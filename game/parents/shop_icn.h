@@ -23,7 +23,4 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-
-private:
-    engine::Size visibleSize;
 };

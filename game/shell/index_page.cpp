@@ -44,8 +44,6 @@ bool index_page::init() {
 
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     const float W = visibleSize.width, H = visibleSize.height;
-    isOpened = 0;
-    isBusy = false;
 
     createBG();
 

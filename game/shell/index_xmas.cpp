@@ -42,8 +42,6 @@ bool index_xmas::init() {
     audio.setBackgroundMusicVolume(0.6f);
 
     visibleSize = engine::Director::getInstance()->getVisibleSize();
-    isOpened = 0;
-    isBusy = false;
 
     createBG();
 

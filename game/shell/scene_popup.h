@@ -57,8 +57,9 @@ engine::MenuItemImage* holdImageButton(const std::string& picture, engine::MenuI
 // in `parent`, z `z`. Nothing happens for a null item.
 void addRaisedButton(engine::Node* parent, engine::MenuItem* item, engine::Vec2 place, int z = 0);
 
-// A colour layer over the whole window at the given alpha: black unless the
-// popup asks for another colour (some veil the scene in white instead).
+// A colour layer over the whole window at the given alpha, z `z` in the
+// popup: black unless the popup asks for another colour (some veil the
+// scene in white instead).
 void addDim(engine::Node* popup, uint8_t alpha, engine::Color3B colour = engine::Color3B::black(), int z = 0);
 
 // Entry actions of the panel, which also place it: drop in from above the

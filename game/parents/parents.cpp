@@ -10,6 +10,7 @@
 #include "parents/title_busy.h"
 #include "shell/Management.h"
 #include "shell/image_button.h"
+#include "shell/language.h"
 #include "shell/scene_pattern.h"
 
 namespace {
@@ -75,7 +76,7 @@ void parents::createScroll() {
 
     engine::Settings& settings = engine::Settings::get();
     const bool china = settings.getBool("ChinaMarket");
-    const int number = china ? settings.getInt("Chinalanguage") : settings.getInt("language");
+    const int number = china ? settings.getInt("Chinalanguage") : languageIndex();
     const char* first = china ? "img/parents/fire_parents1_%d_c.png" : "img/parents/fire_parents1_%d.png";
     const char* second = china ? "img/parents/fire_parents2_%d_c.png" : "img/parents/fire_parents2_%d.png";
     const struct {

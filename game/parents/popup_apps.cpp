@@ -3,8 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
-#include "engine/platform/settings.h"
 #include "shell/Management.h"
+#include "shell/language.h"
 #include "shell/scene_popup.h"
 
 popup_apps* popup_apps::create() { return makePopup<popup_apps>(); }
@@ -26,7 +26,7 @@ void popup_apps::show() {
 
     addDim(this, 180, engine::Color3B::black(), 1);
 
-    const int language = engine::Settings::get().getInt("language");
+    const int language = languageIndex();
     background = engine::Sprite::create(engine::format("img/moreapps/parents_pop_bg_%d.png", language));
     if (background) {
         addChild(background, 5);

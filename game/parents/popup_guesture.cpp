@@ -6,13 +6,13 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 #include "parents/apps_layer.h"
 #include "parents/title_busy.h"
 #include "shell/Management.h"
 #include "shell/index_page.h"
 #include "shell/index_xmas.h"
+#include "shell/language.h"
 #include "shell/scene_popup.h"
 
 namespace {
@@ -46,7 +46,7 @@ void popup_guesture::show() {
 
     direction = std::rand() % 2 + 1;
 
-    const int language = engine::Settings::get().getInt("language");
+    const int language = languageIndex();
     background = engine::Sprite::create(engine::format("img/index/parents_pop_bg_%d.png", language));
     if (background) {
         addChild(background);

@@ -39,15 +39,9 @@ void popup_alert::show() {
     engine::Size p = panel_->getContentSize();
 
     if (hasMessage_) {
-        label_ = engine::Label::createWithSystemFont(message_, "Arial", 30,
-                                                     engine::Size(p.width - 100, p.height - 100),
+        label_ = engine::Label::createWithSystemFont(message_, "Arial", 30, messageBox(panel_),
                                                      engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
-        if (label_) {
-            label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            label_->setPosition(p.width / 2, p.height / 2);
-            label_->setTextColor(kTextColour);
-            panel_->addChild(label_);
-        }
+        placeMessage(panel_, label_, 0, kTextColour);
     }
 
     if (okItem_) {

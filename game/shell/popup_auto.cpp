@@ -24,18 +24,11 @@ void popup_auto::show() {
     panel_ = engine::Sprite::create("img/popup/popup_bg.png");
     if (panel_) {
         addChild(panel_);
-        engine::Size p = panel_->getContentSize();
         if (hasMessage_) {
-            label_ = engine::Label::createWithSystemFont(message_, "Arial", 31,
-                                                         engine::Size(p.width - 100, p.height - 100),
+            label_ = engine::Label::createWithSystemFont(message_, "Arial", 31, messageBox(panel_),
                                                          engine::TextHAlignment::CENTER,
                                                          engine::TextVAlignment::CENTER);
-            if (label_) {
-                label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-                label_->setPosition(p.width / 2, p.height / 2);
-                label_->setTextColor(engine::Color4B(77, 54, 9, 255));
-                panel_->addChild(label_);
-            }
+            placeMessage(panel_, label_, 0, engine::Color4B(77, 54, 9, 255));
         }
         scaleIn(panel_);
     }

@@ -80,15 +80,9 @@ void popup_message::show() {
     engine::Size p = panel_->getContentSize();
 
     if (hasMessage_) {
-        label_ = engine::Label::createWithTTF(message_, "fonts/HYKANB.TTF", 35,
-                                              engine::Size(p.width - 100, p.height - 100),
+        label_ = engine::Label::createWithTTF(message_, "fonts/HYKANB.TTF", 35, messageBox(panel_),
                                               engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
-        if (label_) {
-            label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            label_->setPosition(p.width / 2, p.height / 2 + 50);
-            label_->setTextColor(engine::Color4B(102, 102, 102, 255));
-            panel_->addChild(label_);
-        }
+        placeMessage(panel_, label_, 50, engine::Color4B(102, 102, 102, 255));
     }
 
     addRaisedButton(panel_, okItem_, engine::Vec2(p.width / 2 - 150, 80));

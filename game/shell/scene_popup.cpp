@@ -50,6 +50,20 @@ void dropIn(engine::Node* panel) {
         engine::MoveTo::create(0.8f, engine::Vec2(win.width / 2, win.height / 2))));
 }
 
+engine::Size messageBox(const engine::Node* panel) {
+    engine::Size p = panel->getContentSize();
+    return engine::Size(p.width - 100, p.height - 100);
+}
+
+void placeMessage(engine::Node* panel, engine::Label* label, float raise, engine::Color4B colour) {
+    if (!label) return;
+    engine::Size p = panel->getContentSize();
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setPosition(p.width / 2, p.height / 2 + raise);
+    label->setTextColor(colour);
+    panel->addChild(label);
+}
+
 void scaleIn(engine::Node* panel, float seconds) {
     engine::Size win = engine::Director::getInstance()->getWinSize();
     panel->setPosition(win.width / 2, win.height / 2);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/graphics/label.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/menu_item.h"
@@ -68,6 +69,13 @@ void addDim(engine::Node* popup, uint8_t alpha, engine::Color3B colour = engine:
 // back-out).
 void dropIn(engine::Node* panel);
 void scaleIn(engine::Node* panel, float seconds = 0.3f);
+
+// The box a panel's message is laid out in: the panel less a 50-point margin
+// all round.
+engine::Size messageBox(const engine::Node* panel);
+// Centres a message label on its panel, `raise` points above the middle, in
+// its colour. A null label (the font could not be made) is skipped.
+void placeMessage(engine::Node* panel, engine::Label* label, float raise, engine::Color4B colour);
 
 // Puts the popup on its remembered scene, above everything in it. Without
 // a scene the popup stays off the stage (and still frees itself in dismiss()).

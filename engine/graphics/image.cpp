@@ -5,14 +5,37 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/base/asset_root.h"
 
 namespace engine {
 
 namespace {
-// Pictures larger than this are refused rather than allocated.
+// No side may be longer than this, however few pixels the picture has.
 constexpr uint32_t kMaxSide = 16384;
+
+// Deflate packs at most 258 repeated bytes into two bits, so a stream can
+// never be smaller than 1/1032 of what it unpacks to.
+constexpr uint64_t kDeflateMaxRatio = 1032;
+
+// Whether a file of `size` bytes can hold the pixels its header declares: the
+// header's bit depth and colour type give the fewest bytes the pixel data can
+// unpack to, and no deflate stream unpacks further than kDeflateMaxRatio.
+bool fileCanHold(const uint8_t* data, size_t size, uint64_t width, uint64_t height) {
+    // Signature (8), IHDR length and type (8), width, height, depth, colour type.
+    if (size < 26) return false;
+    const uint64_t depth = data[24];
+    uint64_t channels = 1;
+    switch (data[25]) {
+        case 2: channels = 3; break;  // RGB
+        case 4: channels = 2; break;  // grey and alpha
+        case 6: channels = 4; break;  // RGBA
+        default: break;               // grey, palette
+    }
+    const uint64_t unpacked = (width * height * depth * channels + 7) / 8;
+    return static_cast<uint64_t>(size) * kDeflateMaxRatio >= unpacked;
+}
 }  // namespace
 
 uint32_t Image::rgbaAt(int x, int y) const {
@@ -35,13 +58,19 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error)
         png_image_free(&img);
         return false;
     }
-    if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide) {
-        error = "picture size out of range";
+    if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide ||
+        uint64_t(img.width) * img.height > kMaxPicturePixels) {
+        error = "picture size out of range (" + std::to_string(img.width) + " x " + std::to_string(img.height) + ")";
+        png_image_free(&img);
+        return false;
+    }
+    if (!fileCanHold(data, size, img.width, img.height)) {
+        error = "file too short for a " + std::to_string(img.width) + " x " + std::to_string(img.height) + " picture";
         png_image_free(&img);
         return false;
     }
     img.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(img));
+    PixelBuffer pixels(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {
         error = img.message[0] ? img.message : "broken PNG picture";
         png_image_free(&img);

@@ -86,6 +86,59 @@ TEST_F(PicturesTest, PictureLoadsOnceAndUnusedOnesCanBeDropped) {
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("img/a.png"), nullptr);
 }
 
+// A PNG of a header and a few bytes of image data, claiming what it likes.
+std::string pngClaiming(uint32_t width, uint32_t height, uint8_t depth, uint8_t colourType) {
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& body) {
+        return be32(uint32_t(body.size())) + type + body + be32(crc(type + body));
+    };
+    std::string header = be32(width) + be32(height) + std::string{char(depth), char(colourType), 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", std::string(12, 'x')) +
+           chunk("IEND", "");
+}
+
+TEST_F(PicturesTest, PictureLargerThanItsFileOrTheLimitIsRefusedBeforeItsPixelsAreMade) {
+    struct Case {
+        uint32_t width, height;
+        uint8_t depth, colourType;
+        const char* why;
+    };
+    const Case cases[] = {
+        {16384, 16384, 8, 6, "out of range"},  // 1 GiB of pixels
+        {8192, 4096, 8, 6, "out of range"},    // sides allowed, too many pixels together
+        {4096, 4096, 8, 6, "too short"},       // allowed, but 69 bytes cannot unpack to 64 MB
+        {4096, 4096, 1, 0, "too short"},       // even one bit a pixel needs more than this
+    };
+    for (const Case& c : cases) {
+        std::string file = pngClaiming(c.width, c.height, c.depth, c.colourType);
+        Image img;
+        std::string error;
+        EXPECT_FALSE(decodePng(reinterpret_cast<const uint8_t*>(file.data()), file.size(), img, error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.width << " x " << c.height << ": " << error;
+        EXPECT_TRUE(img.empty());
+    }
+
+    // Through a sprite it is the usual missing picture: one warning naming it.
+    write("img/huge.png", pngClaiming(16384, 16384, 8, 6));
+    Sprite* huge = Sprite::create("img/huge.png");
+    EXPECT_EQ(huge->getTexture(), nullptr);
+    EXPECT_EQ(logsWith("cannot load picture \"img/huge.png\""), 1);
+
+    // A picture as wide as a floor's background still loads.
+    writePng("img/wide.png", 6000, 200);
+    EXPECT_EQ(Sprite::create("img/wide.png")->getContentSize(), Size(6000, 200));
+}
+
 // The same sheet in the two common layouts must give the same frames.
 class SheetTest : public ContentTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -62,6 +62,8 @@ public:
     // Carried out at the next frame's replacement step; the last request
     // before then wins.
     void replaceScene(Scene* scene);
+    // A replacement has been asked for and not yet carried out.
+    bool hasPendingScene() const { return next_ != nullptr; }
     Scene* getRunningScene() const { return running_; }
     // True while a transition is the running scene: input is dropped.
     bool isInTransition() const;

@@ -7,6 +7,8 @@
 // scene and fades into it through black over 1 s. So at no time do the old
 // screen and the new one live together.
 //
+// Screens move on with changeScene<T>(), which does both steps.
+//
 // T needs a static T::createScene() that returns a new scene, or null when
 // its layer could not be made (the loader then stays on the empty scene
 // rather than fade into nothing).
@@ -37,3 +39,17 @@ public:
         if (fade) engine::Director::getInstance()->replaceScene(fade);
     }
 };
+
+// How a screen moves on: replaces the running scene with LoadingScene<T>.
+// When a change was already asked for in this frame (a timed step and a
+// back press in the same frame), the first one asked stands and this one
+// does nothing and answers false.
+template <typename T>
+bool changeScene() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->hasPendingScene()) return false;
+    engine::Scene* next = LoadingScene<T>::scene();
+    if (!next) return false;
+    director->replaceScene(next);
+    return true;
+}

@@ -64,7 +64,7 @@ void popup_giveup::callbackClose(engine::Ref*) {
     dismiss();
     // The popup is gone now: only the game-wide state and the director below.
     Management::sharedManagement()->isSirenOn = false;
-    engine::Director::getInstance()->replaceScene(LoadingScene<f1_main>::scene());
+    changeScene<f1_main>();
 }
 
 void popup_giveup::callbackStart(engine::Ref*) {

@@ -1,0 +1,20 @@
+#pragma once
+// The upper floor, with the crew room and the trophy shelf.
+//
+// Not built yet: this is only what the scene loader and the shell need of
+// it (its scene, its accessor and the scene pattern's clean-up). The station
+// floors fill it in.
+#include "engine/scene/scene.h"
+
+class f2_main : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static f2_main* create();
+    // The live upper floor, or null while it is not showing.
+    static f2_main* sharedf2_main();
+
+    f2_main() = default;
+    ~f2_main() override;
+    bool init() override;
+    void onExit() override;
+};

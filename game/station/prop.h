@@ -1,0 +1,118 @@
+#pragma once
+// What every touchable or animated thing in a scene does the same way: the
+// props share no base class, they call these.
+//
+// A prop file then holds only what is its own:
+//
+//   car* car::gameWithName(const char* movie, int w, int h) { return makeProp<car>(movie, w, h); }
+//   bool car::createWithName(const char* movie, int w, int h) {
+//       this->movie = initLwfProp(this, movie, w, h);
+//       loopLabel(this->movie, "breath_done", "fireman_01", "breath");
+//       return true;
+//   }
+//   void car::onEnter() {
+//       engine::Sprite::onEnter();
+//       listenAsProp(this, /*swallow=*/false,
+//                    [this](engine::Touch* t, engine::Event*) { return tapBegan(this, t, moveCount); },
+//                    [this](engine::Touch*, engine::Event*) { ++moveCount; },
+//                    [this](engine::Touch*, engine::Event*) { if (isTap(moveCount, 10)) act(); });
+//   }
+//   void car::onExit() { stopProp(this); engine::Sprite::onExit(); }
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/base/geometry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/input/touch.h"
+
+namespace engine {
+class Movie;
+}  // namespace engine
+
+// The factory: allocates a prop of class T and runs its createWithName with
+// the same arguments; handed to the automatic release on success, freed and
+// null on failure.
+template <typename T, typename... Args>
+T* makeProp(Args&&... args) {
+    T* prop = new T();
+    if (!prop->createWithName(std::forward<Args>(args)...)) {
+        prop->release();
+        return nullptr;
+    }
+    prop->autorelease();
+    return prop;
+}
+
+// --- the three forms of set-up --------------------------------------------------------
+
+// Picture form: the prop shows `picture` and is as large as it. A missing
+// picture leaves an empty prop (one warning), which is still a working node.
+void initPictureProp(engine::Sprite* prop, const std::string& picture);
+
+// LWF form: the prop is an invisible width x height box ("img/dummy/blank.png"
+// at opacity 0) holding one movie node at (0, height), its top-left corner.
+// Returns the movie (never null: a missing movie is an empty one).
+engine::Movie* initLwfProp(engine::Sprite* prop, const std::string& movie, int width, int height);
+
+// Picture-with-movie form: the prop shows `picture`; the movie is its child
+// at `moviePlace`.
+engine::Movie* initPictureWithMovieProp(engine::Sprite* prop, const std::string& picture, const std::string& movie,
+                                        engine::Vec2 moviePlace);
+
+// Loops a label: when `event` is raised (a label's end, "breath_done"), the
+// movie plays (instance, label) again. Returns the handler's id.
+int loopLabel(engine::Movie* movie, const std::string& event, const std::string& instance,
+              const std::string& label);
+
+// --- the hit test ----------------------------------------------------------------------
+
+// The prop's box as its parent sees it (its scaled size), centred on the origin.
+engine::Rect propRect(const engine::Node* prop);
+// The touch, measured from the prop's anchor in its own coordinates, lies in
+// propRect (edges included). At scale s this is s times the shown box.
+bool propContains(const engine::Node* prop, const engine::Touch* touch);
+
+// --- the listener and leaving the stage -------------------------------------------------
+
+// From onEnter(), after the sprite's own: a one-by-one listener on the prop,
+// with scene-graph priority (of overlapping props the one drawn on top is
+// asked first). No cancelled handler unless one is given: a prop that must
+// hear of a cancelled touch passes it.
+engine::EventListenerTouchOneByOne* listenAsProp(
+    engine::Node* prop, bool swallow, std::function<bool(engine::Touch*, engine::Event*)> began,
+    std::function<void(engine::Touch*, engine::Event*)> moved = nullptr,
+    std::function<void(engine::Touch*, engine::Event*)> ended = nullptr,
+    std::function<void(engine::Touch*, engine::Event*)> cancelled = nullptr);
+
+// From onExit(), before the sprite's own: every action and timed callback of
+// the prop stops, so a delayed step it runs on itself dies with the scene.
+void stopProp(engine::Node* prop);
+
+// --- the touch styles ------------------------------------------------------------------
+// Each style first tests the box: a touch that begins outside is not claimed.
+
+// Touch-down: the prop acts at once and does not claim the touch (the same
+// finger goes on to scroll the floor). True when the touch began on it.
+inline bool touchDown(const engine::Node* prop, const engine::Touch* touch) { return propContains(prop, touch); }
+
+// Tap: claims, counts moves from 0; the end acts only within the move limit
+// (the end does not test the box again).
+bool tapBegan(const engine::Node* prop, const engine::Touch* touch, int& moveCount);
+inline bool isTap(int moveCount, int limit) { return moveCount <= limit; }
+constexpr int kTapMoveLimit = 10;
+
+// Drag: claims and keeps where the finger and the prop started; every move
+// adds one and puts the prop at nodeStart + (finger - touchStart) in its
+// parent's coordinates.
+struct DragStart {
+    engine::Vec2 touchStart;
+    engine::Vec2 nodeStart;
+};
+bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start, int& moveCount);
+void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start, int& moveCount);
+// The finger's place in the prop's parent's coordinates.
+engine::Vec2 touchInParent(const engine::Node* prop, const engine::Touch* touch);
+
+// Inert: claims a touch that begins inside and does nothing with it.
+inline bool inertBegan(const engine::Node* prop, const engine::Touch* touch) { return propContains(prop, touch); }

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,12 +54,56 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+// What a path that is not a regular file is, for the warning.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// The file a chain of symbolic links ends at (it may not exist yet), so a
+// flush replaces the target rather than the link.
+bool followLinks(std::string path, std::string& out, std::string& error) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            out = path;
+            return true;
+        }
+        std::string target(PATH_MAX, '\0');
+        ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        target.resize(static_cast<size_t>(n));
+        path = target.front() == '/' ? target : parentOf(path) + "/" + target;
+    }
+    error = std::strerror(ELOOP);
+    return false;
+}
+
+// The nearest folder on the way to `path` that is in fact a file.
+std::string fileInTheWay(const std::string& path) {
+    std::string dir = parentOf(path);
+    for (;;) {
+        struct stat st;
+        if (stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? path : dir;
+        std::string up = parentOf(dir);
+        if (up == dir) return dir;
+        dir = up;
+    }
+}
+
 // mkdir -p: every missing folder on the way, 0755.
 bool makeFolders(const std::string& dir, std::string& error) {
     struct stat st;
     if (stat(dir.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
-        error = dir + " is not a folder";
+        error = dir + " is not a directory";
         return false;
     }
     std::string parent = parentOf(dir);
@@ -70,23 +115,33 @@ bool makeFolders(const std::string& dir, std::string& error) {
     return true;
 }
 
-// Reads the whole file. Returns false with a reason when it cannot.
+// Reads the whole of a regular file. Opened without blocking, so a FIFO put
+// in the store's place since it was looked at cannot hang the start.
 bool readWhole(const std::string& path, std::string& out, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool failed = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (failed) {
-        error = std::strerror(err);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
         return false;
     }
+    char buf[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
     return true;
 }
 
@@ -116,7 +171,7 @@ Settings& Settings::get() {
 }
 
 Settings::Settings() : unknown_(std::make_unique<Unknown>()) {}
-Settings::~Settings() = default;
+Settings::~Settings() { unlock(); }
 
 int Settings::getInt(const std::string& key) const {
     auto it = values_.find(key);
@@ -173,12 +228,14 @@ void Settings::flush() {
 void Settings::useFile(const std::string& path) {
     // Whatever the previous file store had not written yet is not lost.
     saveIfDirty();
+    unlock();
     path_ = path;
     load();
 }
 
 void Settings::useMemory() {
     saveIfDirty();
+    unlock();
     path_.clear();
     startEmpty();
 }
@@ -194,43 +251,98 @@ std::vector<std::pair<std::string, std::string>> Settings::entries() const {
 
 void Settings::load() {
     startEmpty();
+    // From here on a store we cannot use stays in memory: nothing is written.
+    auto refuse = [this](const std::string& why) {
+        writable_ = false;
+        log("settings: %s; running from memory, nothing will be saved", why.c_str());
+    };
+
+    std::string target, error;
+    if (!followLinks(path_, target, error)) return refuse("cannot follow the link " + path_ + ": " + error);
+    path_ = target;
 
     struct stat st;
-    if (stat(path_.c_str(), &st) != 0 && errno == ENOENT) return;  // first run
+    const bool found = lstat(path_.c_str(), &st) == 0;
+    if (!found && errno == ENOTDIR) return refuse(fileInTheWay(path_) + " is not a directory");
+    if (!found && errno != ENOENT) return refuse(format("cannot look at %s: %s", path_.c_str(), std::strerror(errno)));
+    if (found && !S_ISREG(st.st_mode))
+        return refuse(format("%s is %s, not a settings file", path_.c_str(), kindOf(st.st_mode)));
 
-    std::string data, problem;
+    lock();
+    if (!found) return;  // first run
+
+    std::string problem;
+    if (read(problem)) return;
+    if (writable_) return setAside(problem);
+    // Another copy of the game holds it: not ours to move.
+    log("settings: %s is not a usable store (%s); starting from empty settings", path_.c_str(), problem.c_str());
+}
+
+void Settings::lock() {
+    std::string error;
+    // The lock lives in a file of its own: the store itself is replaced at
+    // every flush, and a lock on a replaced file guards nothing.
+    if (!makeFolders(parentOf(path_), error)) return;  // the first flush will say why it cannot save
+    const std::string name = path_ + ".lock";
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return;  // a read-only folder: nothing can be saved there anyway
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFd_ = fd;
+        return;
+    }
+    const int err = errno;
+    ::close(fd);
+    writable_ = false;
+    if (err == EWOULDBLOCK)
+        log("settings: %s is in use by another copy of the game; running from memory, nothing will be saved",
+            path_.c_str());
+    else
+        log("settings: cannot lock %s (%s); running from memory, nothing will be saved", name.c_str(),
+            std::strerror(err));
+}
+
+void Settings::unlock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+bool Settings::read(std::string& problem) {
+    std::string data;
     pugi::xml_document doc;
     if (!readWhole(path_, data, problem)) {
         problem = "cannot read it: " + problem;
-    } else {
-        pugi::xml_parse_result parsed = doc.load_buffer(data.data(), data.size());
-        if (!parsed)
-            problem = format("malformed XML: %s at offset %td", parsed.description(), parsed.offset);
-        else if (std::strcmp(doc.document_element().name(), "map") != 0)
-            problem = "the root element is not <map>";
+        return false;
     }
-
-    if (problem.empty()) {
-        for (pugi::xml_node e : doc.document_element().children()) {
-            if (e.type() != pugi::node_element) continue;
-            const char* name = e.attribute("name").as_string(nullptr);
-            const char* value = e.attribute("value").as_string(nullptr);
-            Value v;
-            bool known = false;
-            if (name && std::strcmp(e.name(), "int") == 0) {
-                known = parseInt(value, v.number);
-            } else if (name && std::strcmp(e.name(), "boolean") == 0) {
-                v.isBool = true;
-                known = parseBool(value, v.flag);
-            }
-            if (known)
-                values_[name] = v;
-            else
-                unknown_->doc.append_copy(e);
+    pugi::xml_parse_result parsed = doc.load_buffer(data.data(), data.size());
+    if (!parsed) {
+        problem = format("malformed XML: %s at offset %td", parsed.description(), parsed.offset);
+        return false;
+    }
+    if (std::strcmp(doc.document_element().name(), "map") != 0) {
+        problem = "the root element is not <map>";
+        return false;
+    }
+    for (pugi::xml_node e : doc.document_element().children()) {
+        if (e.type() != pugi::node_element) continue;
+        const char* name = e.attribute("name").as_string(nullptr);
+        const char* value = e.attribute("value").as_string(nullptr);
+        Value v;
+        bool known = false;
+        if (name && std::strcmp(e.name(), "int") == 0) {
+            known = parseInt(value, v.number);
+        } else if (name && std::strcmp(e.name(), "boolean") == 0) {
+            v.isBool = true;
+            known = parseBool(value, v.flag);
         }
-        return;
+        if (known)
+            values_[name] = v;
+        else
+            unknown_->doc.append_copy(e);
     }
+    return true;
+}
 
+void Settings::setAside(const std::string& problem) {
     // Keep the bad file for whoever wants to look at it, never over an earlier one.
     std::string aside;
     for (int n = 1; n < 10000; ++n) {
@@ -271,19 +383,22 @@ bool Settings::writeFile() {
     doc.save(text, "    ", pugi::format_default, pugi::encoding_utf8);
     const std::string data = text.str();
 
-    // A whole new file beside the old one, then one rename: a crash at any
-    // point leaves either the old store or the new one, never half of one.
+    // A whole new file of our own beside the old one, then one rename: a
+    // crash at any point leaves either the old store or the new one, never
+    // half of one. Temporary files of other names are never touched.
     std::string error;
     const std::string dir = parentOf(path_);
-    const std::string tmp = path_ + ".tmp";
+    std::string tmp = path_ + ".tmp-XXXXXX";
     bool ok = makeFolders(dir, error);
     if (ok) {
-        ::unlink(tmp.c_str());  // a leftover from an interrupted flush
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
         if (fd < 0) {
             ok = false;
-            error = "cannot create " + tmp + ": " + std::strerror(errno);
+            error = "cannot create a file beside " + path_ + ": " + std::strerror(errno);
         } else {
+            // The store keeps its permissions (mkostemp makes files private).
+            struct stat st;
+            ::fchmod(fd, stat(path_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
             if (!writeAll(fd, data) || ::fsync(fd) != 0) {
                 ok = false;
                 error = "cannot write " + tmp + ": " + std::strerror(errno);

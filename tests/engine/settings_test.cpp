@@ -2,11 +2,17 @@
 // state the file was left in.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +41,14 @@ void writeFile(const std::string& path, const std::string& text) {
 bool exists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
+}
+
+// The names in a folder, sorted: what a store that touches nothing leaves.
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class SettingsTest : public ::testing::Test {
@@ -139,7 +153,6 @@ TEST_F(SettingsTest, UnusableFileIsMovedAsideWithOneWarning) {
         {"not xml", [](const std::string& p) { writeFile(p, std::string("\x00\x01garbage", 9)); }},
         {"empty", [](const std::string& p) { writeFile(p, ""); }},
         {"wrong root", [](const std::string& p) { writeFile(p, "<settings><int name=\"a\" value=\"1\"/></settings>"); }},
-        {"a folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,8 +190,11 @@ TEST_F(SettingsTest, InterruptedFlushLeavesTheOldStoreIntact) {
     const std::string before = readFile(path);
 
     // What a crash half-way through a flush leaves: the store as it was and a
-    // partial new file beside it.
-    writeFile(path + ".tmp", "<?xml version=\"1.0\"?><map><int name=\"language\" va");
+    // partial new file beside it, which may as well be another process's
+    // flush under way, so it is left alone.
+    const std::string partial = "<?xml version=\"1.0\"?><map><int name=\"language\" va";
+    writeFile(path + ".tmp", partial);
+    writeFile(path + ".tmp-a1b2c3", partial);
     s.useMemory();
     s.useFile(path);
     EXPECT_EQ(readFile(path), before);
@@ -188,13 +204,18 @@ TEST_F(SettingsTest, InterruptedFlushLeavesTheOldStoreIntact) {
 
     s.setInt("mission_2", 4);
     s.flush();
-    EXPECT_FALSE(exists(path + ".tmp"));
+    s.setInt("mission_2", 5);
+    s.flush();
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"store.xml", "store.xml.lock", "store.xml.tmp",
+                                                      "store.xml.tmp-a1b2c3"}))
+        << "each flush's own file is renamed over the store; the others' are kept";
+    EXPECT_EQ(readFile(path + ".tmp"), partial);
     s.useMemory();
     s.useFile(path);
-    EXPECT_EQ(s.getInt("mission_2"), 4);
+    EXPECT_EQ(s.getInt("mission_2"), 5);
 }
 
-TEST_F(SettingsTest, FailedWriteWarnsOnceAndKeepsEverythingInMemory) {
+TEST_F(SettingsTest, StoreInAFolderThatIsAFileSaysSoOnceAndKeepsEverythingInMemory) {
     writeFile(dir + "/blocker", "a file where the folder should be");
     const std::string unwritable = dir + "/blocker/store.xml";
     Settings& s = Settings::get();
@@ -203,9 +224,120 @@ TEST_F(SettingsTest, FailedWriteWarnsOnceAndKeepsEverythingInMemory) {
     s.flush();
     s.setBool("xmas", true);
     s.flush();
-    EXPECT_EQ(logs.size(), 1u);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find(dir + "/blocker is not a directory"), std::string::npos) << logs[0];
     EXPECT_EQ(s.getInt("mission_1"), 2);
     EXPECT_TRUE(s.getBool("xmas"));
+    EXPECT_EQ(readFile(dir + "/blocker"), "a file where the folder should be");
+}
+
+// Whatever else stands at the store's path is not ours to rename or fill:
+// one warning naming it, and the game runs from memory.
+TEST_F(SettingsTest, PathThatIsNoRegularFileIsNamedOnceAndLeftAlone) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }},
+        {"a FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }},  // no writer: a blocking open hangs
+        {"a socket",
+         [](const std::string& p) {
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             std::strncpy(a.sun_path, p.c_str(), sizeof a.sun_path - 1);
+             ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+             close(fd);
+         }},
+        // A link keeps the system's own /dev/null out of harm's way should this fail.
+        {"a character device", [](const std::string& p) { ASSERT_EQ(symlink("/dev/null", p.c_str()), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        c.make(path);
+        const std::vector<std::string> before = namesIn(dir);
+        logs.clear();
+
+        alarm(30);  // a hang fails the test instead of stalling the suite
+        Settings& s = Settings::get();
+        s.useFile(path);
+        s.setInt("mission_1", 3);
+        s.flush();
+        alarm(0);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find(std::string(" is ") + c.kind + ", not a settings file"), std::string::npos) << logs[0];
+        EXPECT_NE(logs[0].find("running from memory"), std::string::npos) << logs[0];
+        EXPECT_EQ(s.getInt("mission_1"), 3);
+        EXPECT_EQ(namesIn(dir), before);
+        s.useMemory();
+    }
+    struct stat st;
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(SettingsTest, StoreThatIsALinkIsWrittenThroughToItsTarget) {
+    std::filesystem::create_directory(dir + "/real");
+    writeFile(dir + "/real/settings.xml", "<map><int name=\"mission_4\" value=\"2\"/></map>");
+    ASSERT_EQ(symlink("real/settings.xml", path.c_str()), 0);
+    Settings& s = Settings::get();
+    s.useFile(path);
+    EXPECT_EQ(s.getInt("mission_4"), 2);
+    s.setInt("mission_4", 3);
+    s.flush();
+
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    EXPECT_NE(readFile(dir + "/real/settings.xml").find("name=\"mission_4\" value=\"3\""), std::string::npos);
+    s.useMemory();
+    s.useFile(path);
+    EXPECT_EQ(s.getInt("mission_4"), 3);
+    EXPECT_TRUE(logs.empty());
+}
+
+// Two copies of the game on one store: the first keeps it, the second reads
+// it, says so once and writes nothing, so neither can wipe the other's file.
+TEST_F(SettingsTest, SecondProcessOnTheSameStoreReadsItAndWritesNothing) {
+    Settings& s = Settings::get();
+    s.useFile(path);
+    s.setInt("mission_7", 9);
+    s.flush();
+    const std::string stored = readFile(path);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Its own launch: the same store, opened anew.
+        int warnings = 0;
+        engine::setLogSink([&](const std::string&, const std::string& line) {
+            if (line.find("in use by another copy of the game") != std::string::npos) ++warnings;
+        });
+        Settings::get().useFile(path);
+        const bool readIt = Settings::get().getInt("mission_7") == 9;
+        for (int i = 0; i < 20; ++i) {
+            Settings::get().setInt("mission_7", i);
+            Settings::get().flush();
+        }
+        _exit(warnings == 1 && readIt ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second copy warns once and reads the stored values";
+    EXPECT_EQ(readFile(path), stored);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"store.xml", "store.xml.lock"}));
+
+    // The first copy goes on saving as before.
+    s.setInt("mission_7", 10);
+    s.flush();
+    s.useMemory();
+    s.useFile(path);
+    EXPECT_EQ(s.getInt("mission_7"), 10);
+    EXPECT_TRUE(logs.empty());
 }
 
 }  // namespace

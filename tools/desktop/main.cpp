@@ -67,21 +67,12 @@ bool displayNamed() {
     return (driver && *driver) || (x11 && *x11) || (wayland && *wayland);
 }
 
-// The settings file's folder is made when missing; without one the store
-// lives in memory only, and says so.
+// The settings file's folder is made when missing (by the store, which also
+// says why when it cannot keep the settings there).
 void openStore(const std::string& chosen) {
     std::string file = chosen.empty() ? desktop::defaultStoreFile() : chosen;
     if (file.empty()) {
         engine::log("hosehall: no home folder; settings are not kept after this run");
-        engine::Settings::get().useMemory();
-        return;
-    }
-    std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        engine::log("hosehall: cannot make %s (%s); settings are not kept after this run", folder.c_str(),
-                    ec.message().c_str());
         engine::Settings::get().useMemory();
         return;
     }

@@ -20,6 +20,10 @@ bool b1_main::init() {
     return true;
 }
 
+void b1_main::playAniDoor(door*, int) {
+    // The door steps come with the floor.
+}
+
 void b1_main::onExit() {
     if (s_shared == this) s_shared = nullptr;
     engine::Layer::onExit();

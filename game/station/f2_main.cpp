@@ -20,6 +20,10 @@ bool f2_main::init() {
     return true;
 }
 
+void f2_main::hideSiren() {
+    // The alarm comes with the floor.
+}
+
 void f2_main::onExit() {
     if (s_shared == this) s_shared = nullptr;
     engine::Layer::onExit();

@@ -13,6 +13,9 @@ public:
     // The live upper floor, or null while it is not showing.
     static f2_main* sharedf2_main();
 
+    // Ends the alarm and re-arms it (the emergency call's OK and cancel).
+    void hideSiren();
+
     f2_main() = default;
     ~f2_main() override;
     bool init() override;

@@ -53,8 +53,8 @@ int MovieDescription::indexOf(const std::string& name) const {
 bool parseMovieDescription(const std::string& text, MovieDescription& out, std::string& error) {
     out = MovieDescription();
     MovieDescription d;
-    std::istringstream in(text);
     std::string raw;
+    size_t at = 0;
     int lineNo = 0;
     bool sawMagic = false;
     MovieTimeline* section = nullptr;
@@ -63,7 +63,18 @@ bool parseMovieDescription(const std::string& text, MovieDescription& out, std::
         return false;
     };
 
-    while (std::getline(in, raw)) {
+    // Lines end in LF, CRLF or CR alike, as whichever editor saved them left them.
+    auto nextLine = [&] {
+        if (at >= text.size()) return false;
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        raw.assign(text, at, end - at);
+        at = end;
+        if (at < text.size() && text[at] == '\r') ++at;
+        if (at < text.size() && text[at] == '\n') ++at;  // LF, or the LF of CRLF
+        return true;
+    };
+    while (nextLine()) {
         ++lineNo;
         size_t hash = raw.find('#');
         if (hash != std::string::npos) raw.erase(hash);

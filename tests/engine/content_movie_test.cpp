@@ -232,10 +232,12 @@ TEST_F(MovieTest, MissingOrBrokenDescriptionGivesAMovieWithNoInstancesAndOneWarn
         {"zero length", "movie-description 1\ninstance a\n  label breath 0\n", "line 3"},
         {"twice", "movie-description 1\ninstance a\ninstance a\n", "line 3"},
         {"loads nothing", "movie-description 1\ninstance a\n  label hi 5 loads b\n", "unknown instance"},
+        {"too large", nullptr, "too large"},
     };
     for (const Case& c : cases) {
         std::string path = std::string("lwf/") + c.name + ".lwf";
         if (c.text) write(path, c.text);
+        if (std::string(c.name) == "too large") write(path, "movie-description 1\n" + std::string(1 << 20, '#'));
         logs_.clear();
         Movie* m = Movie::create(path);
         scene_->addChild(m);
@@ -251,6 +253,27 @@ TEST_F(MovieTest, MissingOrBrokenDescriptionGivesAMovieWithNoInstancesAndOneWarn
     logs_.clear();
     Movie::create("lwf/missing.lwf");
     EXPECT_TRUE(logs_.empty()) << "a path warns once in a run";
+}
+
+TEST_F(MovieTest, LinesEndingInLfCrlfOrCrAloneReadAlike) {
+    const std::string lines[] = {"movie-description 1   # saved by some editor", "size 300 250", "", "instance a",
+                                 "  label breath 10"};
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const std::string& l : lines) text += l + end;
+        const std::string path = "lwf/ends-" + std::to_string(std::string(end).size()) + std::to_string(end[0]) + ".lwf";
+        write(path, text);
+        logs_.clear();
+        trace_.clear();
+        Movie* m = Movie::create(path);
+        scene_->addChild(m);
+        EXPECT_TRUE(m->isLoaded()) << logs_.size();
+        EXPECT_TRUE(m->hasInstance("a"));
+        EXPECT_EQ(m->getContentSize(), Size(300, 250));
+        EXPECT_TRUE(logs_.empty());
+        inFrame([m] { m->gotoAndPlay("a", "breath"); });
+        EXPECT_EQ(framesUntil("breath_done"), 10);
+    }
 }
 
 }  // namespace

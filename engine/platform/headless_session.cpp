@@ -138,8 +138,8 @@ struct HeadlessSession::Impl {
 
     void emit(const std::string& kindAndDetails) {
         std::string line = std::to_string(FrameClock::frames()) + " " + kindAndDetails;
-        trace.push_back(line);
         if (sink) sink(line);
+        if (options.keepTrace) trace.push_back(std::move(line));
     }
 };
 

@@ -25,6 +25,10 @@ struct HeadlessOptions {
     std::vector<std::string> without;  // host methods the host lacks
     Size windowSize{1024, 768};
     unsigned seed = 0;            // the random device's source
+    // Whether the session keeps every trace line for trace(), hasLine() and
+    // the like (the tests look back at them). Off, lines only go to the sink,
+    // so a long run's memory stays flat (the runner streams them).
+    bool keepTrace = true;
 };
 
 class HeadlessSession {
@@ -56,7 +60,7 @@ public:
     void raiseVideoEvent(int code);
 
     // --- what a player or the host would see -----------------------------------
-    const std::vector<std::string>& trace() const;   // every line so far
+    const std::vector<std::string>& trace() const;   // every line so far (none unless keepTrace)
     void clearTrace();
     // Lines of the trace whose KIND DETAILS part (without the frame) starts with prefix.
     std::vector<std::string> linesStartingWith(const std::string& prefix) const;

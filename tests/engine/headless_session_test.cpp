@@ -55,4 +55,22 @@ TEST(HeadlessSessionTest, PauseStopsTheClockOfTheGameButNotTheTraceFrames) {
     EXPECT_EQ(run.trace().back(), "3660 bgm-resume");
 }
 
+// A long run streams its trace: the lines reach the sink and none is kept.
+TEST(HeadlessSessionTest, SessionThatKeepsNoTraceHandsEveryLineToItsSinkOnly) {
+    HeadlessOptions options;
+    options.keepTrace = false;
+    HeadlessSession run(options);
+    std::vector<std::string> printed;
+    run.setTraceSink([&](const std::string& line) { printed.push_back(line); });
+    ASSERT_TRUE(run.start(startTinyApp));
+    for (int i = 0; i < 100; ++i) {
+        run.pause();
+        run.resume();
+    }
+    EXPECT_EQ(printed.back(), "0 bgm-resume");
+    EXPECT_GE(printed.size(), 200u);
+    EXPECT_TRUE(run.trace().empty());
+    EXPECT_FALSE(run.hasLine("bgm-resume"));
+}
+
 }  // namespace

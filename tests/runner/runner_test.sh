@@ -24,6 +24,13 @@ printf 'tap 10\n' > "$tmp/args.txt"
 "$run" "$tmp/args.txt" > /dev/null 2> "$tmp/err"; status=$?
 check "missing argument refused" $([ "$status" -eq 2 ] && grep -q "args.txt:1:" "$tmp/err"; echo $?)
 
+printf 'drag -20 -5 100 -40 3\nwait 1\n' > "$tmp/negdrag.txt"
+"$run" "$tmp/negdrag.txt" > "$tmp/out" 2> "$tmp/err"; status=$?
+check "drag takes negative coordinates as down does" $([ "$status" -eq 0 ] && [ -s "$tmp/out" ]; echo $?)
+
+"$run" --assets "$tmp/no-such-folder" - < /dev/null > "$tmp/out" 2> "$tmp/err"; status=$?
+check "an asset folder that does not exist is refused" $([ "$status" -eq 2 ] && [ ! -s "$tmp/out" ] && grep -q "no-such-folder does not exist" "$tmp/err"; echo $?)
+
 printf 'wait -1\n' > "$tmp/neg.txt"
 "$run" "$tmp/neg.txt" > /dev/null 2>&1; status=$?
 check "negative wait refused" $([ "$status" -eq 2 ]; echo $?)

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -101,6 +102,15 @@ int main(int argc, char** argv) {
         }
     }
     if (scriptPath.empty()) return usage("no script given");
+    // Every line is printed as it comes: none is kept, however long the run.
+    options.keepTrace = false;
+    if (!options.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assets, ec)) {
+            std::fprintf(stderr, "hosehall-run: the asset folder %s does not exist\n", options.assets.c_str());
+            return 2;
+        }
+    }
 
     std::string text;
     if (scriptPath == "-") {

@@ -82,7 +82,7 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
             double value = 0;
             if (!parseNumber(arg, kind == 'I', value))
                 return fail("\"" + arg + "\" is not " + (kind == 'I' ? "a whole number" : "a number"));
-            if ((cmd.name == "wait" || cmd.name == "frames" || cmd.name == "drag") && value < 0)
+            if ((cmd.name == "wait" || cmd.name == "frames") && value < 0)
                 return fail("\"" + arg + "\" must not be negative");
             if (!fits(cmd.name, kind, value)) return fail("\"" + arg + "\" is out of range");
             cmd.numbers.push_back(value);

@@ -1,10 +1,15 @@
 #include "engine/ui/menu_item.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 
 namespace engine {
 
 namespace {
+
+// The touch box of a button whose picture is missing (an incomplete asset
+// folder): big enough for a finger, small enough not to cover its neighbours.
+constexpr float kMissingPictureBox = 100;
 
 // A picture for one of the item's looks; null for an empty path.
 Node* makePicture(const std::string& path) {
@@ -73,7 +78,16 @@ void MenuItemImage::replaceImage(Node*& slot, Node* image) {
 
 void MenuItemImage::setNormalImage(Node* image) {
     replaceImage(normal_, image);
-    setContentSize(normal_ ? normal_->getContentSize() : Size());
+    Size size = normal_ ? normal_->getContentSize() : Size();
+    // A button must stay answerable without its picture: a popup whose
+    // buttons had no box would swallow every touch for ever.
+    auto* picture = dynamic_cast<Sprite*>(normal_);
+    if (picture && !picture->getTexture() && size.width <= 0 && size.height <= 0) {
+        size = Size(kMissingPictureBox, kMissingPictureBox);
+        log("warning: button picture \"%s\" is missing; the button answers touches over %g x %g points",
+            picture->getFile().c_str(), size.width, size.height);
+    }
+    setContentSize(size);
 }
 
 void MenuItemImage::setSelectedImage(Node* image) { replaceImage(selectedImage_, image); }

@@ -137,7 +137,10 @@ void index_page::showParents() { slideParentsDown(parentsLayer); }
 
 // --- the video ----------------------------------------------------------------------
 
+// The parents area lies over the button while it is down but keeps no
+// touches: the video must not start (and stop the music) behind it.
 void index_page::callbackVideo(engine::Ref*) {
+    if (isBusy) return;
     Management::sharedManagement()->sendAnalysisEvent(5);
     if (videoPlayer) {
         videoPlayer->setEnabled(true);

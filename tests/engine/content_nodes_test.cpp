@@ -189,4 +189,90 @@ TEST_F(VideoTest, ListenerThatRemovesPlayersIsSafe) {
     (void)b;
 }
 
+// An MP4 with its movie box after a large media box, as files not made for
+// streaming have it; the movie header says `duration` in `timescale` units.
+std::string mp4(uint32_t timescale, uint64_t duration, bool wide) {
+    auto be = [](uint64_t v, int bytes) {
+        std::string out;
+        for (int i = bytes - 1; i >= 0; --i) out += char((v >> (8 * i)) & 0xff);
+        return out;
+    };
+    auto box = [&](const char* type, const std::string& body) { return be(body.size() + 8, 4) + type + body; };
+    std::string header = wide ? be(1, 1) + be(0, 3) + be(0, 8) + be(0, 8) + be(timescale, 4) + be(duration, 8)
+                              : be(0, 1) + be(0, 3) + be(0, 4) + be(0, 4) + be(timescale, 4) + be(duration, 4);
+    header += std::string(80, '\0');  // rate, volume, matrix and the rest
+    return box("ftyp", "isom" + be(512, 4)) + box("mdat", std::string(5000, 'x')) + box("moov", box("mvhd", header));
+}
+
+TEST_F(VideoTest, FileLengthComesFromTheMovieHeaderWhereverItLies) {
+    write("clip0.mp4", mp4(600, 1500, false));
+    write("clip1.mp4", mp4(1000, 4000, true));
+    write("noise.mp4", std::string(3000, 'z'));
+    EXPECT_DOUBLE_EQ(videoFileSeconds("clip0.mp4"), 2.5);
+    EXPECT_DOUBLE_EQ(videoFileSeconds("clip1.mp4"), 4.0);
+    EXPECT_EQ(videoFileSeconds("noise.mp4"), 0);
+    EXPECT_EQ(videoFileSeconds("nowhere.mp4"), 0);
+}
+
+// The desktop, where nothing else ends the stand-in: it completes after the
+// file's length, or 5 s when that is unknown; a stop or a pause holds it.
+TEST_F(VideoTest, VideoThatEndsByItselfCompletesAfterItsLengthUnlessStopped) {
+    VideoPlayer::setEndsByItself(true);
+    write("clip.mp4", mp4(600, 1500, false));
+    struct Case {
+        const char* file;
+        int frames;  // of playing before it completes
+    };
+    for (const Case& c : {Case{"clip.mp4", 150}, Case{"mivo_final.mp4", 300}}) {
+        codes_.clear();
+        VideoPlayer* v = player();
+        v->setFileName(c.file);
+        v->play();
+        frames(c.frames - 5);
+        EXPECT_EQ(codes_, std::vector<int>{0}) << c.file;
+        frames(10);
+        EXPECT_EQ(codes_, (std::vector<int>{0, 3})) << c.file;
+        EXPECT_EQ(v->getState(), VideoPlayer::State::Completed);
+    }
+
+    codes_.clear();
+    VideoPlayer* stopped = player();
+    stopped->setFileName("clip.mp4");
+    stopped->play();
+    frames(30);
+    stopped->stop();
+    frames(400);
+    EXPECT_EQ(codes_, (std::vector<int>{0, 2}));
+
+    codes_.clear();
+    VideoPlayer* paused = player();
+    paused->setFileName("clip.mp4");
+    paused->play();
+    frames(60);
+    paused->pause();
+    frames(400);
+    paused->resume();
+    frames(85);
+    EXPECT_EQ(codes_, (std::vector<int>{0, 1, 0})) << "1.5 s of the 2.5 were left";
+    frames(10);
+    EXPECT_EQ(codes_, (std::vector<int>{0, 1, 0, 3}));
+    VideoPlayer::setEndsByItself(false);
+}
+
+TEST_F(VideoTest, OnlyAFullScreenVideoPlayingOnTheStageTakesTheScreen) {
+    VideoPlayer* v = player();
+    EXPECT_EQ(VideoPlayer::shownFullScreen(), nullptr);
+    v->setFullScreenEnabled(true);
+    v->play();
+    EXPECT_EQ(VideoPlayer::shownFullScreen(), v);
+    v->setVisible(false);
+    EXPECT_EQ(VideoPlayer::shownFullScreen(), nullptr);
+    v->setVisible(true);
+    v->stop();
+    EXPECT_EQ(VideoPlayer::shownFullScreen(), nullptr);
+    v->play();
+    scene_->removeChild(v);
+    EXPECT_EQ(VideoPlayer::shownFullScreen(), nullptr);
+}
+
 }  // namespace

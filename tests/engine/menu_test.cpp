@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/asset_root.h"
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/ui/menu.h"
@@ -243,14 +244,32 @@ TEST_F(MenuItemImageTest, ShowsTheLookOfItsStateAndTakesTheNormalPicturesSize) {
     up({300, 300});
     EXPECT_EQ(calls, 1) << "a disabled item ignores taps";
 
-    // Without a disabled picture a disabled item keeps its normal look; a
-    // missing picture is an empty item, not a crash.
+    // Without a disabled picture a disabled item keeps its normal look.
     MenuItemImage* plain = MenuItemImage::create("normal.png", "normal.png", nullptr);
     plain->setEnabled(false);
     EXPECT_EQ(showing(plain), "normal");
-    MenuItemImage* missing = MenuItemImage::create("nowhere.png", "nowhere.png", nullptr);
+}
+
+// An incomplete asset folder must not leave a popup's buttons with no box:
+// the popup claims every touch, so nothing could ever close it.
+TEST_F(MenuItemImageTest, ButtonWithoutItsPictureKeepsABoxAFingerCanPressAndSaysSo) {
+    std::vector<std::string> logs;
+    setLogSink([&](const std::string&, const std::string& line) { logs.push_back(line); });
+    int calls = 0;
+    MenuItemImage* missing = MenuItemImage::create("nowhere.png", "nowhere.png", [&](Ref*) { ++calls; });
+    setLogSink({});
     ASSERT_NE(missing, nullptr);
-    EXPECT_EQ(missing->getContentSize(), Size(0, 0));
+    EXPECT_EQ(missing->getContentSize(), Size(100, 100));
+    int warnings = 0;
+    for (const std::string& l : logs) warnings += l.find("button picture \"nowhere.png\" is missing") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+
+    Menu* menu = Menu::createWithItem(missing);
+    menu->setPosition(Vec2(300, 300));
+    scene_->addChild(menu);
+    down({340, 260});
+    up({340, 260});
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/video_player.h"
 
 using namespace engine;
 
@@ -268,6 +269,33 @@ TEST_F(RenderTest, GlobalZOrderDrawsAboveLaterSiblings) {
     frame();
     EXPECT_TRUE(near(kRed, at(100, 100)));
     EXPECT_TRUE(near(kGreen, at(900, 700)));
+}
+
+// The title's player sits at z 0 under its buttons; playing full screen it
+// lies over everything, as the phone's video view does, and goes when it stops.
+TEST_F(RenderTest, FullScreenVideoPlayingCoversTheWholeScreenAboveTheScene) {
+    VideoPlayer* video = VideoPlayer::create();
+    video->setFileName("mivo_final.mp4");
+    video->setContentSize(Size(1024, 768));
+    scene_->addChild(video, 0);
+    LayerColor* button = LayerColor::create(Color4B(255, 0, 0, 255), 128, 128);
+    button->setPosition(800, 40);
+    scene_->addChild(button, 12);
+    LayerColor* raised = LayerColor::create(Color4B(0, 255, 0, 255), 128, 128);
+    raised->setGlobalZOrder(10);
+    scene_->addChild(raised);
+    video->setFullScreenEnabled(true);
+    video->play();
+    frame();
+    const Rgb dark{16, 16, 24};
+    EXPECT_TRUE(near(dark, at(860, 100), 4)) << "over the later sibling";
+    EXPECT_TRUE(near(dark, at(60, 60), 4)) << "over a raised one";
+    EXPECT_TRUE(near(dark, at(1020, 764), 4));
+
+    video->stop();
+    frame();
+    EXPECT_TRUE(near(kRed, at(860, 100)));
+    EXPECT_TRUE(near(kGreen, at(60, 60)));
 }
 
 // --- clipping ----------------------------------------------------------------------

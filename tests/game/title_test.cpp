@@ -2,8 +2,10 @@
 // window by date, the quit question on the back key, the video button and
 // the video's events.
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/audio.h"
+#include "engine/base/asset_root.h"
 #include "engine/graphics/label.h"
 #include "engine/input/touch.h"
 #include "engine/ui/video_player.h"
@@ -296,6 +298,47 @@ TEST_F(TitleTest, QuitCancelLeavesTheTitleAsItWas) {
     EXPECT_EQ(sfxCount("snd/sfx/door_open1.mp3"), 1);
 }
 
+// An incomplete asset folder: the question's buttons have no pictures, and
+// still each one answers where it stands.
+TEST_F(TitleTest, QuitQuestionWithoutItsButtonPicturesCanStillBeAnswered) {
+    launch();
+    const std::filesystem::path pack = engine::assetRoot();
+    const std::filesystem::path partial = ::testing::TempDir() + "hosehall-partial-assets";
+    std::filesystem::remove_all(partial);
+    // The pack, file by file as links, less the popups' button pictures.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pack)) {
+        const std::filesystem::path to = partial / e.path().lexically_relative(pack);
+        if (e.is_directory())
+            std::filesystem::create_directories(to);
+        else if (e.path().filename().string().rfind("popup_bt_", 0) != 0)
+            std::filesystem::create_symlink(e.path(), to);
+    }
+    options.assets = partial.string();
+    endGame();
+    launch();
+    openTitle<index_page>();
+
+    // A finger lands near a button's middle, not on its very point.
+    auto press = [this](const std::string& picture) {
+        engine::MenuItemImage* item = buttonShowing(picture);
+        ASSERT_NE(item, nullptr) << picture;
+        tap(centreOf(item) + engine::Vec2(20, -15));
+        frames(1);
+    };
+    back();
+    wait(0.5);
+    clearTrace();
+    press("img/popup/popup_bt_no01_0.png");
+    EXPECT_EQ(countEvent("log popup_message::~popup_message()"), 1);
+    EXPECT_EQ(find("popup_message"), nullptr);
+
+    back();
+    wait(0.5);
+    press("img/popup/popup_bt_ok01_0.png");
+    EXPECT_TRUE(session->ended());
+    std::filesystem::remove_all(partial);
+}
+
 TEST_F(TitleTest, QuestionStillUpWhenTheDoorLeadsAwayIsFreedWithTheTitle) {
     openTitle<index_page>();
     tap(door());
@@ -325,6 +368,21 @@ TEST_F(TitleTest, VideoButtonPlaysTheVideoAndPausesTheMusic) {
     EXPECT_EQ(player->getFileName(), "mivo_final.mp4");
     EXPECT_TRUE(hasEvent("log PLAYING"));
     EXPECT_FALSE(hasEvent("exit index_page"));
+}
+
+TEST_F(TitleTest, VideoButtonUnderTheParentsAreaDoesNothingWhileTheAreaIsDown) {
+    openTitle<index_page>();
+    tap(parentsButton());
+    wait(0.5);
+    ASSERT_TRUE(index_page::sharedindex_page()->isBusy);
+    clearTrace();
+    tapButton("img/btn/every.png");
+    frames(2);
+    EXPECT_TRUE(eventsStartingWith({"host trackEvent", "bgm-pause"}).empty());
+    auto* player = dynamic_cast<engine::VideoPlayer*>(find("VideoPlayer"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->isVisible());
 }
 
 struct VideoCase {

@@ -3,6 +3,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
+#include "engine/ui/video_player.h"
 
 namespace desktop {
 
@@ -48,7 +49,27 @@ int DesktopInput::fingerId(SDL_FingerID finger, bool allocate) {
     return id;
 }
 
+bool DesktopInput::takenByVideo(const SDL_Event& e) {
+    engine::VideoPlayer* video = engine::VideoPlayer::shownFullScreen();
+    if (!video) return false;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+        video->stop();
+        return true;
+    case SDL_KEYDOWN:
+        return gameKeyCode(e.key.keysym.sym) == engine::kKeyBack;
+    case SDL_KEYUP:
+        if (gameKeyCode(e.key.keysym.sym) != engine::kKeyBack) return false;
+        video->stop();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool DesktopInput::handle(const SDL_Event& e) {
+    if (takenByVideo(e)) return true;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         // Touch screens also send made-up mouse events; the fingers count.

@@ -1,7 +1,9 @@
 #pragma once
 // The window's mouse, touch screen and keyboard as the game's input: the
 // left button is one finger, each finger on a touch screen another, Escape
-// and Backspace the back key, every other key its own code.
+// and Backspace the back key, every other key its own code. While the
+// full-screen video shows, it lies over the game as on a phone: a click, a
+// touch or the back key stops it, and the game sees none of them.
 #include <map>
 
 #include <SDL.h>
@@ -19,6 +21,8 @@ public:
 
 private:
     int fingerId(SDL_FingerID finger, bool allocate);
+    // True when the event went to the showing video instead of the game.
+    static bool takenByVideo(const SDL_Event& e);
 
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL's finger -> our touch id (1, 2, ...)

@@ -12,6 +12,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/video_player.h"
 
 using namespace engine;
 
@@ -117,6 +118,35 @@ TEST_F(DesktopInputTest, EscapeAndBackspaceAreTheBackKeyOthersTheirCodes) {
     EXPECT_EQ((std::vector<std::string>{"key 6", "key 6", "key 97"}),
               run({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_BACKSPACE),
                    key(SDL_KEYUP, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)}));
+}
+
+// The stand-in video over the window, as a phone's player over the game: the
+// first click, touch or back key stops it, and the game gets none of them.
+TEST_F(DesktopInputTest, ShowingVideoTakesTheClickTouchOrBackKeyThatStopsIt) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+    };
+    const Case cases[] = {
+        {"click", {button(SDL_MOUSEBUTTONDOWN, 100, 100), button(SDL_MOUSEBUTTONUP, 100, 100)}},
+        {"touch", {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERUP, 7, 0.5f, 0.5f)}},
+        {"back key", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}},
+    };
+    for (const Case& c : cases) {
+        auto* video = VideoPlayer::create();
+        video->setFileName("mivo_final.mp4");
+        video->setFullScreenEnabled(true);
+        scene_->addChild(video);
+        video->play();
+        EXPECT_TRUE(run({key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)}) == std::vector<std::string>{"key 97"})
+            << "other keys still reach the game";
+        EXPECT_TRUE(run(c.events).empty()) << c.what;
+        EXPECT_EQ(video->getState(), VideoPlayer::State::Stopped) << c.what;
+        EXPECT_EQ((std::vector<std::string>{"began 0 100,668"}), run({button(SDL_MOUSEBUTTONDOWN, 100, 100)}))
+            << "once stopped, the game has the touches again";
+        run({button(SDL_MOUSEBUTTONUP, 100, 100)});
+        scene_->removeChild(video);
+    }
 }
 
 }  // namespace

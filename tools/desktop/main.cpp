@@ -25,6 +25,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/video_player.h"
 #include "game_entry.h"
 #include "options.h"
 
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
     auto mixer = std::make_unique<engine::SdlMixerAudio>(engine::assetRoot());
     engine::Audio::get().setBackend(std::move(mixer));
     engine::setHost(std::make_unique<engine::DesktopHost>(opt.lang));
+    // Nothing else would end the stand-in video here: it ends after its length.
+    engine::VideoPlayer::setEndsByItself(true);
 
     // The host's order: the start hook, the context attributes, the window
     // with them, then launching finished.
@@ -170,6 +173,7 @@ int main(int argc, char** argv) {
     Shots shots(renderer.get());
     bool quit = false;
     bool shotWanted = false;
+    int status = 0;
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     auto next = Clock::now();
@@ -256,7 +260,13 @@ int main(int argc, char** argv) {
             engine::FrameClock::advance();
             director->frame();
             ++framesRun;
-            if (framesRun == shotFrame) shots.save(opt.shotFile);
+            if (framesRun == shotFrame) {
+                // The shot is what a --shot run is for: it ends there.
+                status = shots.save(opt.shotFile) ? 0 : 1;
+                if (status != 0) std::fprintf(stderr, "hosehall: could not write the screenshot %s\n", opt.shotFile.c_str());
+                quit = true;
+                break;
+            }
             if (shotWanted && i == due - 1) {
                 shots.saveNumbered();
                 shotWanted = false;
@@ -278,5 +288,5 @@ int main(int argc, char** argv) {
     window.reset();
     engine::Audio::get().setBackend(nullptr);
     SDL_Quit();
-    return 0;
+    return status;
 }

@@ -15,7 +15,8 @@ const char* const kUsage =
     "  --lang CODE    the device language, such as en, ko or zh (default: from the locale)\n"
     "  --size WxH     the window size (default 1024x768)\n"
     "  --fullscreen   fill the screen\n"
-    "  --shot SECONDS FILE  save a screenshot SECONDS into the game (F12 saves one any time)\n"
+    "  --shot SECONDS FILE  save a screenshot SECONDS into the game and end (status 1 when it\n"
+    "                 could not be written); F12 saves one any time\n"
     "Mouse and touch are the fingers; Escape and Backspace are the back key.\n";
 
 namespace {

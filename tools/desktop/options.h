@@ -11,7 +11,7 @@ struct Options {
     int width = 1024;
     int height = 768;
     bool fullscreen = false;
-    // A development aid: save a screenshot this many seconds in, then go on.
+    // A development aid: save a screenshot this many seconds in, then end.
     double shotAfter = -1;
     std::string shotFile;
     bool help = false;

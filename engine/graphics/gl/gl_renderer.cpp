@@ -83,6 +83,7 @@ void GlRenderer::drawFrame(Node* runningScene) {
         auto a = static_cast<uint8_t>(std::lround(std::clamp(fade->coverAlpha(), 0.0f, 1.0f) * 255));
         m.fillRect(Transform::identity(), Rect(0, 0, visible.width, visible.height), Color4B(c.r, c.g, c.b, a));
     }
+    m.drawVideoOverScreen();
     m.batch.flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);

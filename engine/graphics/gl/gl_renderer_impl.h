@@ -109,6 +109,8 @@ struct GlRenderer::Impl {
 
     // --- the kinds of node (node_drawing.cpp) -----------------------------
     void drawContent(Node* node, const Transform& world);
+    // The full-screen video that is showing, over the whole screen.
+    void drawVideoOverScreen();
     // Before a node's transform is taken: a label learns its true size.
     void prepare(Node* node);
     void measureLabel(Label* label);

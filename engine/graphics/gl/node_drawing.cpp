@@ -290,7 +290,8 @@ static void drawMovie(GlRenderer::Impl& m, Movie* movie, const Transform& world)
     drawCaption(m, movie, caption, box, 18, Color3B(40, 40, 40), world);
 }
 
-// We decode no video: a playing (shown) player is a dark screen with its file name.
+// We decode no video: a player is a dark screen with its file name. A
+// full-screen one is drawn over everything instead (drawVideoOverScreen).
 static void drawVideo(GlRenderer::Impl& m, VideoPlayer* v, const Transform& world) {
     Size size = v->getContentSize();
     Transform where = world;
@@ -320,8 +321,12 @@ void GlRenderer::Impl::drawContent(Node* node, const Transform& world) {
     } else if (auto* mv = dynamic_cast<Movie*>(node)) {
         drawMovie(*this, mv, world);
     } else if (auto* v = dynamic_cast<VideoPlayer*>(node)) {
-        drawVideo(*this, v, world);
+        if (!v->isFullScreenEnabled()) drawVideo(*this, v, world);
     }
+}
+
+void GlRenderer::Impl::drawVideoOverScreen() {
+    if (VideoPlayer* v = VideoPlayer::shownFullScreen()) drawVideo(*this, v, Transform::identity());
 }
 
 void GlRenderer::Impl::prepare(Node* node) {

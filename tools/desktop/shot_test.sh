@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# hosehall --shot as a script uses it: the program saves the picture and
+# ends, 0 when it was written and 1 when it could not be.
+set -u
+run="$1"
+command -v xvfb-run > /dev/null || { echo "no xvfb-run: skipped"; exit 77; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+check() { # name, condition result
+  if [ "$2" -eq 0 ]; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
+}
+window() { timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' "$run" --store "$tmp/store.xml" "$@" > "$tmp/log" 2>&1; }
+
+window --shot 0.5 "$tmp/title.png"; status=$?
+check "ends with 0 after the shot" $([ "$status" -eq 0 ]; echo $?)
+check "the shot is a PNG" $(head -c 4 "$tmp/title.png" 2> /dev/null | grep -q PNG; echo $?)
+
+window --shot 0.5 "$tmp/no-such-folder/title.png"; status=$?
+check "ends with 1 when the shot cannot be written" $([ "$status" -eq 1 ]; echo $?)
+[ "$fail" -eq 0 ] || cat "$tmp/log"
+exit $fail

@@ -4,6 +4,9 @@
 set -u
 run="$1"
 command -v xvfb-run > /dev/null || { echo "no xvfb-run: skipped"; exit 77; }
+# SDL's X11 and D-Bus parts keep memory past SDL_Quit that no suppression can
+# name (see main.cpp); the engine's own leaks are the test programs' to find.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0

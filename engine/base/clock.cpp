@@ -1,6 +1,9 @@
 #include "engine/base/clock.h"
 
+#include <exception>
 #include <random>
+
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -50,7 +53,18 @@ void WallClock::useVirtual(const std::tm& localStart) {
 
 void WallClock::useSystem() { g_virtual = {}; }
 
-unsigned randomDevice() { return deviceSource()(); }
+unsigned randomDevice() {
+    try {
+        return deviceSource()();
+    } catch (const std::exception& e) {
+        // A device that cannot be opened or read (no entropy source) must not
+        // end the game over a firework's place: the clock stands in.
+        static bool warned = false;
+        if (!warned) log("warning: no random device (%s): seeding from the clock", e.what());
+        warned = true;
+        return static_cast<unsigned>(WallClock::now()) ^ static_cast<unsigned>(static_cast<uint64_t>(g_frames) * 2654435761u);
+    }
+}
 void setRandomDeviceSource(std::function<unsigned()> source) { deviceSource() = std::move(source); }
 
 }  // namespace engine

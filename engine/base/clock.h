@@ -23,7 +23,8 @@ public:
 };
 
 // The source behind std::random_device-style seeding of the game's
-// Mersenne-twister draws.
+// Mersenne-twister draws. Never throws: when the source fails, a value
+// from the clock stands in (one warning a run).
 unsigned randomDevice();
 void setRandomDeviceSource(std::function<unsigned()> source);
 

@@ -1,18 +1,42 @@
 #include "mission1/mission_frame.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/movie/movie.h"
 #include "engine/scene/director.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
+#include "shell/language.h"
 #include "shell/popup_giveup.h"
 #include "shell/scene_pattern.h"
 #include "station/back_button.h"
 #include "station/f1_main.h"
+#include "station/prop.h"
 
-namespace {
-void popSound() { engine::Audio::get().playEffect("snd/sfx/pop_small.wav"); }
-}  // namespace
+void playPop() { engine::Audio::get().playEffect("snd/sfx/pop_small.wav"); }
+
+void playVoice(const char* format) { engine::Audio::get().playEffect(engine::format(format, languageBit())); }
+
+engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, engine::Vec2 place, int z) {
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    if (!sprite) return nullptr;
+    sprite->setPosition(place);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+engine::Movie* addLoopingMovie(engine::Node* parent, const std::string& movie, const std::string& instance,
+                               const std::string& label, engine::Vec2 place, int z, const std::string& event) {
+    engine::Movie* node = engine::Movie::create(movie);
+    if (!node) return nullptr;
+    node->gotoAndPlay(instance, label);
+    node->setPosition(place);
+    parent->addChild(node, z);
+    loopLabel(node, event.empty() ? label + "_done" : event, instance, label);
+    return node;
+}
 
 engine::MenuItemImage* finishMissionBuild(engine::Layer* scene, const MissionFrame& frame,
                                           engine::MenuItem::Callback callbackClose) {
@@ -63,13 +87,13 @@ void pressMissionBack(const MissionFrame& frame) {
         leaveForGroundFloor(frame.backMusic);
         return;
     }
-    popSound();
+    playPop();
     if (popup_giveup* popup = popup_giveup::create()) popup->show();
 }
 
 void leaveForGroundFloor(Music music) {
     if (engine::Director::getInstance()->hasPendingScene()) return;
-    popSound();
+    playPop();
     if (music == Music::Stop) engine::Audio::get().stopBackgroundMusic();
     changeScene<f1_main>();
 }

@@ -22,11 +22,18 @@
 //       leaveMissionStage(this, kFrame, [this] { if (s_shared == this) s_shared = nullptr; });
 //   }
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/menu_item.h"
+
+namespace engine {
+class Movie;
+class Sprite;
+}  // namespace engine
 
 // Whether a way out leaves the background music playing into the ground floor.
 enum class Music { Stop, Keep };
@@ -54,12 +61,16 @@ struct MissionFrame {
 };
 
 // The scene's own handlers for its row's listener; unset ones do nothing.
+// The initialisers let a scene name only the handlers it has
+// ({.began = ...}) without a missing-initialiser warning.
 struct MissionTouches {
+    using Many = std::function<void(const std::vector<engine::Touch*>&, engine::Event*)>;
+    using One = std::function<void(engine::Touch*, engine::Event*)>;
     // All at once.
-    std::function<void(const std::vector<engine::Touch*>&, engine::Event*)> began, moved, ended, cancelled;
+    Many began = nullptr, moved = nullptr, ended = nullptr, cancelled = nullptr;
     // One by one, not swallowing.
-    std::function<bool(engine::Touch*, engine::Event*)> oneBegan;
-    std::function<void(engine::Touch*, engine::Event*)> oneMoved, oneEnded, oneCancelled;
+    std::function<bool(engine::Touch*, engine::Event*)> oneBegan = nullptr;
+    One oneMoved = nullptr, oneEnded = nullptr, oneCancelled = nullptr;
 };
 
 // The end of the building step, after createBG(): the back button (calling
@@ -85,3 +96,21 @@ void leaveForGroundFloor(Music music);
 // the actions stopped (rows that ask), the engine's leaving step, and the
 // scene pattern's clean-up (timed callbacks, children, unused textures).
 void leaveMissionStage(engine::Layer* scene, const MissionFrame& frame, const std::function<void()>& ownSteps);
+
+// --- what the scenes put on the stage and play, the same way everywhere ---------
+
+// The pop sound "snd/sfx/pop_small.wav", once.
+void playPop();
+// A voice line: `format` holds one %d, filled with the language bit (1
+// Korean, else 0; English speech serves every other language).
+void playVoice(const char* format);
+
+// A picture at `place`, z `z`, on `parent`; a missing file is an empty sprite
+// (one warning). Returns the sprite, null only if it could not be made.
+engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, engine::Vec2 place, int z);
+
+// A movie that plays (instance, label) at once and again whenever `event`
+// is raised (the label's end; empty: the label's name with "_done"), at
+// `place`, z `z`, on `parent`. A missing movie is an empty one (one warning).
+engine::Movie* addLoopingMovie(engine::Node* parent, const std::string& movie, const std::string& instance,
+                               const std::string& label, engine::Vec2 place, int z, const std::string& event = "");

@@ -31,8 +31,11 @@ bool ScrollMenu::initWithArray(const std::vector<engine::MenuItem*>& items) {
 }
 
 bool ScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    // Only the finger the menu takes: another landing elsewhere meanwhile
+    // must not move where the press began.
+    if (!engine::Menu::onTouchBegan(touch, event)) return false;
     touchStart = touch->getLocation();
-    return engine::Menu::onTouchBegan(touch, event);
+    return true;
 }
 
 void ScrollMenu::onTouchEnded(engine::Touch* touch, engine::Event* event) {

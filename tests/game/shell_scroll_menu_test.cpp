@@ -88,6 +88,19 @@ TEST_F(ScrollMenuTest, SmallMoveStillPressesWhileTheViewFollows) {
     EXPECT_FLOAT_EQ(view->getContentOffset().x, -20);
 }
 
+TEST_F(ScrollMenuTest, ASecondFingerLandingElsewhereLeavesThePressAlone) {
+    launchOnFloor();
+    view->setTouchEnabled(false);
+    down(300, 300, 0);
+    down(700, 500, 1);
+    frames(1);
+    up(300, 300, 0);
+    frames(1);
+    up(700, 500, 1);
+    frames(1);
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(ScrollMenuTest, DisabledItemIsNotPressedAndTheFloorStillScrolls) {
     launchOnFloor(false);
     press({{290, 300}});

@@ -1,8 +1,13 @@
 #include "station/prop.h"
 
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
+#include "shell/language.h"
 
 void initPictureProp(engine::Sprite* prop, const std::string& picture) {
     // A missing picture leaves the sprite empty but alive; the prop still works.
@@ -78,15 +83,29 @@ engine::Vec2 touchInParent(const engine::Node* prop, const engine::Touch* touch)
     return parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
 }
 
-bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start, int& moveCount) {
+bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start) {
     if (!propContains(prop, touch)) return false;
     start.touchStart = touchInParent(prop, touch);
     start.nodeStart = prop->getPosition();
+    return true;
+}
+
+void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start) {
+    prop->setPosition(start.nodeStart + (touchInParent(prop, touch) - start.touchStart));
+}
+
+bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start, int& moveCount) {
+    if (!dragBegan(prop, touch, start)) return false;
     moveCount = 0;
     return true;
 }
 
 void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start, int& moveCount) {
     ++moveCount;
-    prop->setPosition(start.nodeStart + (touchInParent(prop, touch) - start.touchStart));
+    dragMoved(prop, touch, start);
+}
+
+unsigned sayRandomLine(const char* pattern) {
+    const int line = std::rand() % 3 + 1;
+    return engine::Audio::get().playEffect(engine::format(pattern, line, languageBit()));
 }

@@ -111,8 +111,19 @@ struct DragStart {
 };
 bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start, int& moveCount);
 void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start, int& moveCount);
+// The same for a prop that counts no moves.
+bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start);
+void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start);
 // The finger's place in the prop's parent's coordinates.
 engine::Vec2 touchInParent(const engine::Node* prop, const engine::Touch* touch);
 
 // Inert: claims a touch that begins inside and does nothing with it.
 inline bool inertBegan(const engine::Node* prop, const engine::Touch* touch) { return propContains(prop, touch); }
+
+// --- voices ----------------------------------------------------------------------------
+
+// A figure's spoken line: `pattern` ("snd/voice/mivo_%d_%d.mp3") filled with
+// a random 1..3 (the system library's generator) and the language bit,
+// played once. Returns its effect id, for a figure that cuts its own last
+// line off before the next.
+unsigned sayRandomLine(const char* pattern);

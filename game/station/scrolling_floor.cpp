@@ -1,8 +1,16 @@
 #include "station/scrolling_floor.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/base/log.h"
+#include "engine/graphics/sprite_frame_cache.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/director.h"
+#include "shell/LoadingScene.h"
+#include "shell/index_page.h"
+#include "shell/index_xmas.h"
 
 ScrollingFloor addScrollingFloor(engine::Layer* floor, engine::ScrollViewDelegate* delegate, float floorWidth,
                                  bool openAtRightEnd) {
@@ -31,4 +39,30 @@ ScrollingFloor addScrollingFloor(engine::Layer* floor, engine::ScrollViewDelegat
     out.content = content;
     out.view = view;
     return out;
+}
+
+engine::Animate* makeFloorDoorAnimation(const char* plist, const char* framePattern) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(plist);
+    std::vector<engine::SpriteFrame*> frames;
+    for (int n = 1; n <= 4; ++n) frames.push_back(cache->getSpriteFrameByName(engine::format(framePattern, n)));
+    engine::Animation* animation = engine::Animation::create(frames, 0.1f);
+    if (!animation) return nullptr;
+    animation->setRestoreOriginalFrame(false);
+    return engine::Animate::create(animation);
+}
+
+void listenForFloorBackKey(engine::Layer* floor, std::function<void()> pressed) {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [pressed = std::move(pressed)](int code, engine::Event*) {
+        if (code == engine::kKeyBack) pressed();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, floor);
+}
+
+void goToTitle() {
+    if (engine::Settings::get().getBool("xmas"))
+        changeScene<index_xmas>();
+    else
+        changeScene<index_page>();
 }

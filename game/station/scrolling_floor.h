@@ -3,6 +3,9 @@
 // layer of W x H inside a horizontal scroll view as wide as the floor's
 // background pictures together, not bouncing, clipped to the screen, at z 5
 // of the floor layer. A prop's position is in the content's coordinates.
+#include <functional>
+
+#include "engine/action/animation.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 
@@ -18,3 +21,19 @@ struct ScrollingFloor {
 // made.
 ScrollingFloor addScrollingFloor(engine::Layer* floor, engine::ScrollViewDelegate* delegate, float floorWidth,
                                  bool openAtRightEnd = false);
+
+// A floor door's opening, which the floor builds once and runs again on
+// every opening: the frames `framePattern` with 1, 2, 3, 4 from the sheet
+// `plist` (loaded into the frame cache first), 0.1 s each, the door staying
+// open on the last. Autoreleased: a floor that keeps it holds a reference.
+// Null when it could not be made.
+engine::Animate* makeFloorDoorAnimation(const char* plist, const char* framePattern);
+
+// The floors' back key: from onEnter(), a keyboard listener on the floor
+// (scene-graph priority) that runs `pressed` when a key with code 6 is
+// released; every other key is ignored.
+void listenForFloorBackKey(engine::Layer* floor, std::function<void()> pressed);
+
+// Replaces the running scene with the title: the Christmas one when "xmas"
+// is stored, else the plain one. No sound of its own.
+void goToTitle();

@@ -24,6 +24,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
+#include "engine/ui/menu_item.h"
 #include "engine/ui/video_player.h"
 
 #ifndef HH_PLACEHOLDER_ASSETS
@@ -76,6 +77,8 @@ void describeTree(const Node* node, int depth, std::ostringstream& out) {
     Rect box = node->getNodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
     out << " box=" << num(box.minX()) << "," << num(box.minY()) << "," << num(box.size.width) << ","
         << num(box.size.height);
+    // A disabled button looks like any other picture: say so.
+    if (auto* item = dynamic_cast<const MenuItem*>(node); item && !item->isEnabled()) out << " enabled=false";
     std::string extras = describeNodeExtras(node);
     if (!extras.empty()) out << " " << extras;
     out << "\n";

@@ -5,6 +5,7 @@
 // it (its scene, its accessor and the scene pattern's clean-up). The station
 // floors fill it in.
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
 
 class f2_main : public engine::Layer {
 public:
@@ -15,6 +16,8 @@ public:
 
     // Ends the alarm and re-arms it (the emergency call's OK and cancel).
     void hideSiren();
+    // Where Santa puts his puff (none in the stand-in).
+    engine::ScrollView* getScrollView() const { return nullptr; }
 
     f2_main() = default;
     ~f2_main() override;

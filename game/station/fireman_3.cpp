@@ -1,0 +1,48 @@
+#include "station/fireman_3.h"
+
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/movie/movie.h"
+#include "shell/language.h"
+
+fireman_3* fireman_3::gameWithName(const char* movie, int width, int height) {
+    return makeProp<fireman_3>(movie, width, height);
+}
+
+bool fireman_3::createWithName(const char* path, int width, int height) {
+    movie = initLwfProp(this, path, width, height);
+    kind = 0;
+    loopLabel(movie, "breath_done", "fireman_03", "breath");
+    loopLabel(movie, "phone_done", "fireman_03_side", "phone");
+    return true;
+}
+
+engine::Rect fireman_3::getRect() const { return propRect(this); }
+
+bool fireman_3::containsTouchLocation(const engine::Touch* touch) const { return propContains(this, touch); }
+
+void fireman_3::onEnter() {
+    engine::Sprite::onEnter();
+    listenAsProp(
+        this, /*swallow=*/true,
+        [this](engine::Touch* t, engine::Event*) { return dragBegan(this, t, start, moveCount); },
+        [this](engine::Touch* t, engine::Event*) {
+            dragMoved(this, t, start, moveCount);
+            if (moveCount == 2 && kind == 1 && movie) movie->gotoAndPlay("fireman_03", "grap");
+        },
+        [this](engine::Touch*, engine::Event*) { letGo(); });
+}
+
+void fireman_3::letGo() {
+    engine::Audio& audio = engine::Audio::get();
+    audio.stopEffect(voiceId);
+    voiceId = audio.playEffect(engine::format("snd/voice/strong_%d_%d.mp3", std::rand() % 3 + 1, languageBit()));
+    if (kind == 1 && movie) movie->gotoAndPlay("fireman_03", "breath");
+}
+
+void fireman_3::onExit() {
+    stopProp(this);
+    engine::Sprite::onExit();
+}

@@ -1,0 +1,201 @@
+// The ground floor as a whole: its music rule, the promotion widget by date
+// and draw, the scrolling hall and its ends, the iris, the seasonal props,
+// and the two ways back to the title.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+#include "engine/graphics/clipping_node.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/menu_item.h"
+#include "parents/dabble_banner.h"
+#include "parents/shop_icn.h"
+#include "shell/Management.h"
+#include "station/fireman_1.h"
+#include "station/fireman_3.h"
+#include "station/iris.h"
+#include "station/santa.h"
+#include "station_fixture.h"
+
+namespace {
+
+class StationFloorTest : public StationFixture {
+protected:
+    static engine::Sprite* irisHole() {
+        if (!floor()) return nullptr;
+        for (engine::Node* child : floor()->getChildren()) {
+            auto* clip = dynamic_cast<engine::ClippingNode*>(child);
+            if (!clip || !clip->getStencil() || clip->getStencil()->getChildren().empty()) continue;
+            EXPECT_EQ(clip->getLocalZOrder(), 1000);
+            return dynamic_cast<engine::Sprite*>(clip->getStencil()->getChildren().front());
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StationFloorTest, MusicAlreadyPlayingRunsOnAndSilenceStartsTheHubMusic) {
+    launch();
+    engine::Audio::get().playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
+    clearTrace();
+    openFloor();
+    EXPECT_TRUE(eventsStartingWith({"bgm"}).empty()) << "the title's music plays on untouched";
+    EXPECT_TRUE(hasEvent("enter f1_main"));
+
+    openFloorInSilence();
+    EXPECT_EQ(eventsStartingWith({"bgm"}),
+              (std::vector<std::string>{"bgm snd/bgm/bgm_1.mp3 loop", "bgm-volume 0.3"}));
+}
+
+TEST_F(StationFloorTest, PromotionWidgetOutsideTheAdFreeWindowByTheDraw) {
+    struct Case {
+        const char* time;
+        const char* line;
+        bool widget;
+    } cases[] = {{"2016-12-21 10:00:00", "log ------------- 2016 12 21", false},
+                 {"2016-12-22 10:00:00", "log ------------- 2016 12 22", true},
+                 {"2016-12-01 00:00:00", "log ------------- 2016 12 1", false},
+                 {"2016-11-30 23:59:00", "log ------------- 2016 11 30", true}};
+    for (const Case& c : cases) {
+        options.time = c.time;
+        launch();
+        for (unsigned seed : {1u, 2u, 3u, 4u}) {
+            std::srand(seed);
+            const bool even = std::rand() % 2 == 0;
+            clearTrace();
+            openFloor(seed);
+            EXPECT_TRUE(hasEvent(c.line)) << c.time;
+            EXPECT_EQ(find("shop_icn") != nullptr, c.widget && even) << c.time << " seed " << seed;
+            EXPECT_EQ(find("dabble_banner") != nullptr, c.widget && !even) << c.time << " seed " << seed;
+            if (engine::Node* widget = find(even ? "shop_icn" : "dabble_banner")) {
+                EXPECT_EQ(widget->getParent(), floor());
+                EXPECT_EQ(widget->getLocalZOrder(), 990);
+            }
+        }
+    }
+}
+
+TEST_F(StationFloorTest, HallOpensAtItsLeftEndAndStopsAtBothEndsWithoutBounce) {
+    openFloor();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->getContentSize().width, 3072) << "as wide as the two backgrounds";
+    EXPECT_EQ(offset(), 0);
+
+    // Along a line where nothing keeps the touch from the hall.
+    drag(100, 440, 700, 440, 12);  // rightward: past the left end
+    frames(2);
+    EXPECT_EQ(offset(), 0);
+
+    drag(900, 440, 300, 440, 12);
+    frames(2);
+    EXPECT_FLOAT_EQ(offset(), -600) << "the hall follows the finger";
+    for (int i = 0; i < 4; ++i) drag(1000, 440, 100, 440, 12);
+    frames(2);
+    EXPECT_FLOAT_EQ(offset(), 1024 - 3072) << "and stops at its right end";
+}
+
+TEST_F(StationFloorTest, IrisOpensOneSecondAfterTheFloorEnters) {
+    launch();
+    std::srand(1);
+    engine::Director::getInstance()->replaceScene(LoadingScene<f1_main>::scene());
+    frames(2);  // the loader enters and builds the floor, which enters the next frame
+    ASSERT_TRUE(hasEvent("enter f1_main"));
+    ASSERT_NE(irisHole(), nullptr);
+    EXPECT_EQ(irisHole()->getScale(), 0);
+    frames(60);
+    EXPECT_EQ(irisHole()->getScale(), 0);
+    frames(75);
+    EXPECT_FLOAT_EQ(irisHole()->getScale(), kIrisOpen);
+}
+
+TEST_F(StationFloorTest, FiremenStandWhereTheFloorPutsThem) {
+    openFloor();
+    fireman_1* phoning = prop<fireman_1>();
+    fireman_3* strong = prop<fireman_3>();
+    ASSERT_NE(phoning, nullptr);
+    ASSERT_NE(strong, nullptr);
+    EXPECT_EQ(phoning->getPosition(), engine::Vec2(1400, 629));
+    EXPECT_EQ(phoning->kind, 1);
+    EXPECT_FLOAT_EQ(phoning->getScale(), 0.8f);
+    EXPECT_EQ(labelOf(phoning->movie, "fireman_01_side"), "phone");
+    EXPECT_EQ(strong->getPosition(), engine::Vec2(1900, 150));
+    EXPECT_EQ(strong->kind, 1);
+    EXPECT_EQ(labelOf(strong->movie, "fireman_03"), "breath");
+    EXPECT_EQ(phoning->getLocalZOrder(), 10);
+}
+
+TEST_F(StationFloorTest, ChristmasBringsSantaAtAFreshPlaceAndTheSocks) {
+    openFloor();
+    EXPECT_EQ(prop<santa>(), nullptr);
+    EXPECT_EQ(spriteShowing("img/xmas/fire_f1_socks.png"), nullptr);
+
+    engine::Settings::get().setBool("xmas", true);
+    std::vector<float> places;
+    for (int visit = 0; visit < 6; ++visit) {
+        openFloor();
+        santa* s = prop<santa>();
+        ASSERT_NE(s, nullptr);
+        const float x = s->getPositionX();
+        EXPECT_GE(x, 900);
+        EXPECT_LE(x, 2900);
+        EXPECT_EQ(x, static_cast<float>(static_cast<int>(x))) << "a whole number";
+        EXPECT_EQ(s->getPositionY(), 130);
+        EXPECT_EQ(s->getLocalZOrder(), 11);
+        places.push_back(x);
+        engine::Sprite* socks = spriteShowing("img/xmas/fire_f1_socks.png");
+        ASSERT_NE(socks, nullptr);
+        EXPECT_EQ(socks->getPosition(), engine::Vec2(740, 300));
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_NE(places.front(), places.back()) << "drawn afresh at each visit";
+}
+
+// The back button ends a running alarm with its music; the back key leaves
+// both to the title, which ends it when it is built.
+TEST_F(StationFloorTest, BackButtonAndBackKeyLeadToTheTitleOfTheSeason) {
+    struct Case {
+        bool button;
+        bool xmas;
+        const char* title;
+    } cases[] = {{true, false, "index_page"}, {true, true, "index_xmas"}, {false, false, "index_page"},
+                 {false, true, "index_xmas"}};
+    for (const Case& c : cases) {
+        launch();
+        engine::Settings::get().setBool("xmas", c.xmas);
+        openFloor();
+        wait(50);  // the alarm rings
+        ASSERT_TRUE(Management::sharedManagement()->isSirenOn);
+        clearTrace();
+        if (c.button) {
+            auto* item = dynamic_cast<engine::MenuItemImage*>(find("MenuItemImage"));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->getTag(), 1);
+            EXPECT_EQ(onScreen(item), engine::Vec2(60, 768 - 60));
+            tap(onScreen(item));
+        } else {
+            key(4);  // any other key does nothing
+            frames(1);
+            EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 0);
+            back();
+        }
+        frames(3);
+        // What the floor did before it left (the seasonal title stops the music itself).
+        std::vector<std::string> first;
+        for (const std::string& e : events()) {
+            if (e == "exit f1_main") break;
+            if (e == "bgm-stop" || e.rfind("sfx snd/sfx/pop_small.wav", 0) == 0) first.push_back(e);
+        }
+        if (c.button) {
+            ASSERT_EQ(first.size(), 2u);
+            EXPECT_EQ(first[0], "bgm-stop");
+        } else {
+            EXPECT_EQ(first.size(), 1u) << "the key leaves the music to the title";
+            EXPECT_GT(frameOf("bgm-stop"), frameOf("exit f1_main") - 1) << "which ends the alarm";
+        }
+        EXPECT_FALSE(Management::sharedManagement()->isSirenOn);
+        EXPECT_TRUE(hasEvent(std::string("enter ") + c.title)) << c.title;
+        EXPECT_TRUE(hasEvent("log f1_main::~f1_main()"));
+        EXPECT_EQ(f1_main::sharedf1_main(), nullptr);
+    }
+}
+
+}  // namespace

@@ -178,7 +178,7 @@ TEST_F(GiveUpTest, YesStopsTheHallwayAndTheMusicAndLeavesForTheGroundFloor) {
     std::vector<std::string> expected = {"enter popup_giveup", "bgm-stop",          "sfx snd/sfx/pop_small.wav",
                                          "exit popup_giveup", "log popup_giveup::~popup_giveup()",
                                          "exit game_3_main",  "log game_3_main::~game_3_main()",
-                                         "enter LoadingScene", "enter f1_main"};
+                                         "enter LoadingScene", "bgm-volume 0.3",   "enter f1_main"};
     std::vector<std::string> seen;
     for (const std::string& e : eventsStartingWith({"bgm-", "sfx ", "exit ", "enter ", "log popup_giveup",
                                                     "log game_3_main"}))

@@ -1,0 +1,42 @@
+#include "mission2/game_2_ladder.h"
+
+#include "engine/movie/movie.h"
+#include "station/prop.h"
+
+namespace {
+const char* const kInstance = "sadari_man";
+}  // namespace
+
+game_2_ladder* game_2_ladder::gameWithName(const char* movie, int width, int height) {
+    return makeProp<game_2_ladder>(movie, width, height);
+}
+
+bool game_2_ladder::createWithName(const char* movie, int width, int height) {
+    lwfNode = initLwfProp(this, movie, width, height);
+    for (const char* done : {"breath_done", "smile_done", "sad_done"}) loopLabel(lwfNode, done, kInstance, "breath");
+    return true;
+}
+
+void game_2_ladder::playGoodAni() { lwfNode->gotoAndPlay(kInstance, "smile"); }
+
+void game_2_ladder::playWrongAni() { lwfNode->gotoAndPlay(kInstance, "sad"); }
+
+engine::Rect game_2_ladder::getRect() const { return propRect(this); }
+
+bool game_2_ladder::containsTouchLocation(const engine::Touch* touch) const { return propContains(this, touch); }
+
+void game_2_ladder::onEnter() {
+    engine::Sprite::onEnter();
+    listenAsProp(this, /*swallow=*/false, [this](engine::Touch* touch, engine::Event*) {
+        if (!containsTouchLocation(touch)) return false;
+        // As the cat: nothing of the quiz hangs on it, and his movie has no
+        // such instance.
+        lwfNode->gotoAndPlay("game2_girl_big", "point");
+        return true;
+    });
+}
+
+void game_2_ladder::onExit() {
+    stopProp(this);
+    engine::Sprite::onExit();
+}

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
+#include "mission2/quiz_figure.h"
 #include "station/prop.h"
 
 game_2_cat* game_2_cat::gameWithName(const char* movie, int width, int height, int number) {
@@ -26,13 +27,7 @@ bool game_2_cat::containsTouchLocation(const engine::Touch* touch) const { retur
 
 void game_2_cat::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(this, /*swallow=*/false, [this](engine::Touch* touch, engine::Event*) {
-        if (!containsTouchLocation(touch)) return false;
-        // The quiz asks nothing of a touch on the cat; its movie holds no
-        // such instance, so this shows nothing.
-        lwfNode->gotoAndPlay("game2_girl_big", "point");
-        return true;
-    });
+    listenAsQuizFigure(this, lwfNode);
 }
 
 void game_2_cat::onExit() {

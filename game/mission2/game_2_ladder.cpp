@@ -1,6 +1,7 @@
 #include "mission2/game_2_ladder.h"
 
 #include "engine/movie/movie.h"
+#include "mission2/quiz_figure.h"
 #include "station/prop.h"
 
 namespace {
@@ -27,13 +28,7 @@ bool game_2_ladder::containsTouchLocation(const engine::Touch* touch) const { re
 
 void game_2_ladder::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(this, /*swallow=*/false, [this](engine::Touch* touch, engine::Event*) {
-        if (!containsTouchLocation(touch)) return false;
-        // As the cat: nothing of the quiz hangs on it, and his movie has no
-        // such instance.
-        lwfNode->gotoAndPlay("game2_girl_big", "point");
-        return true;
-    });
+    listenAsQuizFigure(this, lwfNode);
 }
 
 void game_2_ladder::onExit() {

@@ -1,6 +1,6 @@
 #include "mission2/game_2_item.h"
 
-#include "engine/audio/audio.h"
+#include "mission1/mission_frame.h"
 #include "mission2/game_2_main.h"
 #include "station/prop.h"
 
@@ -27,7 +27,7 @@ bool game_2_item::touchBegan(engine::Touch* touch) {
     if (!containsTouchLocation(touch)) return false;
     if (locked) return true;
     locked = 1;
-    engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+    playPop();
     if (game_2_main* quiz = game_2_main::sharedgame_2_main()) quiz->checkAnswer(answerNo, position);
     return true;
 }

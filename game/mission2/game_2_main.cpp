@@ -69,13 +69,8 @@ void game_2_main::createBG() {
         std::swap(questionOrder[static_cast<size_t>(a)], questionOrder[static_cast<size_t>(b)]);
     }
 
-    frontPicture = engine::Sprite::create("img/game2/game02_bg_05.png");
-    frontPicture->setPosition(W / 2 - 40, H / 2 - 100);
-    addChild(frontPicture, 10);
-
-    engine::Sprite* background = engine::Sprite::create("img/game2/game02_bg_02.png");
-    background->setPosition(W / 2, H / 2);
-    addChild(background, 0);
+    frontPicture = addPicture(this, "img/game2/game02_bg_05.png", {W / 2 - 40, H / 2 - 100}, 10);
+    addPicture(this, "img/game2/game02_bg_02.png", {W / 2, H / 2}, 0);
 
     ladder = game_2_ladder::gameWithName("lwf/fire_g2_sadari/fire_g2_sadari.lwf", 250, 420);
     ladder->setPosition(W / 2 + 360, -210);
@@ -92,9 +87,7 @@ void game_2_main::createBG() {
     cat = game_2_cat::gameWithName("lwf/fire_g2_cat_05/fire_g2_cat_05.lwf", 250, 400, catType);
     cat->setPosition(W / 2 - 260, H / 2 + 60);
     addChild(cat, 12);
-    engine::Sprite* paw = engine::Sprite::create("img/game2/game02_obj_catpaw_04.png");
-    paw->setPosition(W / 2 - 185, H / 2 + 40);
-    addChild(paw, 9);
+    addPicture(this, "img/game2/game02_obj_catpaw_04.png", {W / 2 - 185, H / 2 + 40}, 9);
 
     runAfter(this, 1.5f, [this] { saytxt(); });
     runAfter(this, 4.0f, [this] { saytxt2(); });
@@ -218,11 +211,11 @@ void game_2_main::removeBalloon() {
 
 // --- voices ------------------------------------------------------------------------------
 
-void game_2_main::playpopsound() { playEffect("snd/sfx/pop_small.wav"); }
+void game_2_main::playpopsound() { playPop(); }
 
-void game_2_main::saytxt() { playEffect(engine::format("snd/game_2/game2_call_%d.mp3", languageBit())); }
+void game_2_main::saytxt() { playVoice("snd/game_2/game2_call_%d.mp3"); }
 
-void game_2_main::saytxt2() { playEffect(engine::format("snd/game_2/game2_start_%d.mp3", languageBit())); }
+void game_2_main::saytxt2() { playVoice("snd/game_2/game2_start_%d.mp3"); }
 
 void game_2_main::sayWrong() {
     playEffect(engine::format("snd/game_2/game2_wrong_%d_%d.mp3", std::rand() % 4 + 1, languageBit()));

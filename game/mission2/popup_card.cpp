@@ -3,6 +3,7 @@
 #include "engine/action/actions.h"
 #include "engine/action/easing.h"
 #include "engine/audio/audio.h"
+#include "mission1/mission_frame.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
@@ -54,7 +55,7 @@ bool popup_card::touchBegan(engine::Touch* touch) {
     // Still coming down (or waiting above): the touch is the quiz's.
     if (card->getPositionY() > winSize.height / 2) return false;
 
-    engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+    playPop();
     dismiss();  // frees the card: nothing of it below this line
     game_2_main* quiz = game_2_main::sharedgame_2_main();
     if (!quiz) return true;

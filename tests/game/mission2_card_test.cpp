@@ -24,12 +24,11 @@ protected:
     void SetUp() override {
         Mission2Fixture::SetUp();
         launch();
-        open<game_2_main>("game_2_main");
-        quiz = game_2_main::sharedgame_2_main();
+        quiz = openScene<game_2_main>();
         ASSERT_NE(quiz, nullptr);
         W = engine::Director::getInstance()->getVisibleSize().width;
         H = engine::Director::getInstance()->getVisibleSize().height;
-        at(8.0);
+        atSecond(8.0);
     }
     int question() const { return quiz->questionOrder[static_cast<size_t>(quiz->currentIdx)]; }
     // Answers the question on show rightly once its balloons rest; times
@@ -45,7 +44,7 @@ protected:
                 break;
             }
         frames(1);
-        entry = frameOf("enter popup_card");
+        builtAt = frameOf("enter popup_card");
         return dynamic_cast<popup_card*>(find("popup_card"));
     }
     void closeCard() { tap(60, 300); }  // beside the card, on nothing else
@@ -63,10 +62,10 @@ TEST_F(CardTest, WaitsASecondAboveTheWindowThenBouncesInWithoutEverGoingBelowThe
     EXPECT_EQ(card->getChildrenCount(), 1u) << "no dim behind the card";
     EXPECT_EQ(card->card->getPosition(), engine::Vec2(W / 2, H + 400));
     EXPECT_EQ(card->card->getOpacity(), 255);
-    at(1.0);
+    atSecond(1.0);
     EXPECT_EQ(card->card->getPosition(), engine::Vec2(W / 2, H + 400));
     float lowest = H + 400;
-    while (frame() < entry + 108) {
+    while (frame() < builtAt + 108) {
         frames(1);
         lowest = std::min(lowest, card->card->getPositionY());
     }
@@ -81,7 +80,7 @@ TEST_F(CardTest, WaitsASecondAboveTheWindowThenBouncesInWithoutEverGoingBelowThe
 TEST_F(CardTest, TouchesGoOnToTheQuizWhileTheCardIsAboveSoTheBackButtonWorks) {
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
-    at(1.3);
+    atSecond(1.3);
     ASSERT_GT(card->card->getPositionY(), H / 2);
     clearTrace();
     tap(card->card->getPosition());  // on the falling card itself
@@ -96,7 +95,7 @@ TEST_F(CardTest, TapOnTheCardAtRestSaysItsWordEachTimeItsPulseHasEnded) {
     const int q = question();
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
-    at(2.0);
+    atSecond(2.0);
     clearTrace();
     const std::string word = engine::format("sfx snd/word/word_%d.mp3", q);
     tap(W / 2, H / 2);
@@ -116,7 +115,7 @@ TEST_F(CardTest, TapOnTheCardAtRestSaysItsWordEachTimeItsPulseHasEnded) {
 TEST_F(CardTest, TapOnThePulsingCardClosesIt) {
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
-    at(2.0);
+    atSecond(2.0);
     tap(W / 2, H / 2);
     frames(5);
     clearTrace();
@@ -128,7 +127,7 @@ TEST_F(CardTest, TapOnThePulsingCardClosesIt) {
 
 TEST_F(CardTest, TapBesideTheLandedCardClosesItAndTheNextQuestionComesAtOnce) {
     ASSERT_NE(answerRight(), nullptr);
-    at(2.0);
+    atSecond(2.0);
     clearTrace();
     closeCard();
     frames(1);
@@ -154,7 +153,7 @@ TEST_F(CardTest, FiveRightAnswersAreQuestionsOneToFiveAndTheFifthCardOpensTheEnd
         asked.insert(question());
         ASSERT_NE(answerRight(), nullptr) << n;
         EXPECT_EQ(quiz->point, n);
-        at(2.0);
+        atSecond(2.0);
         clearTrace();
         closeCard();
         frames(1);
@@ -169,11 +168,11 @@ TEST_F(CardTest, FiveRightAnswersAreQuestionsOneToFiveAndTheFifthCardOpensTheEnd
 
 TEST_F(CardTest, GiveUpYesOverADroppingCardFreesTheCardWithTheScene) {
     ASSERT_NE(answerRight(), nullptr);
-    at(0.5);
+    atSecond(0.5);
     tap(backButton());
     frames(1);
     ASSERT_TRUE(hasEvent("enter popup_giveup"));
-    at(1.4);  // the give-up board has landed; the card is still coming down
+    atSecond(1.4);  // the give-up board has landed; the card is still coming down
     clearTrace();
     tap(W / 2 - 190, H / 2 + 30);  // yes
     wait(1.5);
@@ -184,7 +183,7 @@ TEST_F(CardTest, GiveUpYesOverADroppingCardFreesTheCardWithTheScene) {
 
 TEST_F(CardTest, AKeyWhileTheCardRestsLeavesForTheGroundFloorAndFreesIt) {
     ASSERT_NE(answerRight(), nullptr);
-    at(2.0);
+    atSecond(2.0);
     clearTrace();
     key(engine::kKeyBack);
     wait(1.5);

@@ -1,7 +1,7 @@
 // Mission 2's picture quiz on the real game: its opening, the order of the
 // questions, the arrangement of the balloons at every index, right and
 // wrong answers with their locks and timings, the cat and the ladder
-// fireman, the entry ad, and the way out with everything missing.
+// fireman, the builtAt ad, and the way out with everything missing.
 #include "mission2_fixture.h"
 
 #include <algorithm>
@@ -21,8 +21,7 @@ protected:
     game_2_main* quiz = nullptr;
 
     void openQuiz() {
-        open<game_2_main>("game_2_main");
-        quiz = game_2_main::sharedgame_2_main();
+        quiz = openScene<game_2_main>();
         ASSERT_NE(quiz, nullptr);
     }
     game_2_item* balloon(int place) const { return quiz->balloons[static_cast<size_t>(place)].get(); }
@@ -82,7 +81,6 @@ TEST_F(QuizTest, OpensWithTheIrisTheClimbingFiremanTwoVoicesAndTheFirstQuestionA
     launch();
     openQuiz();
     const float W = engine::Director::getInstance()->getVisibleSize().width;
-    EXPECT_EQ(quiz->ladder->getPosition(), engine::Vec2(W / 2 + 360, -210));
     EXPECT_EQ(label(quiz->ladder->lwfNode, "sadari_man"), "breath");
     EXPECT_EQ(quiz->cat->catNumber, 5);
     EXPECT_EQ(quiz->catType, 5);
@@ -93,16 +91,18 @@ TEST_F(QuizTest, OpensWithTheIrisTheClimbingFiremanTwoVoicesAndTheFirstQuestionA
 
     engine::Node* hole = irisHole(quiz);
     ASSERT_NE(hole, nullptr);
-    at(1.5);
+    atSecond(1.5);
     EXPECT_EQ(hole->getScale(), 0) << "still shut when its wait ends";
-    at(2.75);
+    atSecond(2.0);
+    EXPECT_EQ(quiz->ladder->getPosition(), engine::Vec2(W / 2 + 360, -10)) << "half-way up from -210";
+    atSecond(2.75);
     EXPECT_FLOAT_EQ(hole->getScale(), 2.2f);
-    at(3.0);
+    atSecond(3.0);
     EXPECT_EQ(quiz->ladder->getPositionY(), 190);
-    at(7.9);
+    atSecond(7.9);
     EXPECT_EQ(quiz->questionBoard, nullptr);
     EXPECT_EQ(find("game_2_item"), nullptr);
-    at(8.0);
+    atSecond(8.0);
     ASSERT_NE(quiz->questionBoard, nullptr);
     EXPECT_EQ(secondsOf("sfx snd/game_2/game2_call_0.mp3"), 1.5);
     EXPECT_EQ(secondsOf("sfx snd/game_2/game2_start_0.mp3"), 4.0);
@@ -134,7 +134,7 @@ TEST_F(QuizTest, FirstFiveQuestionsAreOneToFiveInAnOrderTheTimeDecidesAndCatNoIs
 TEST_F(QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFifty) {
     launch();
     openQuiz();
-    at(8.0);
+    atSecond(8.0);
     const float W = engine::Director::getInstance()->getVisibleSize().width;
     const float xs[3] = {W / 2 - 350, W / 2 - 100, W / 2 + 150};
     for (int k = 0; k < 3; ++k) {
@@ -144,7 +144,7 @@ TEST_F(QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFift
         EXPECT_LT(balloon(k)->getContentSize().width, 250) << "balloons never overlap";
     }
     EXPECT_EQ(quiz->questionBoard->getScale(), 0);
-    at(8.5);
+    atSecond(8.5);
     EXPECT_FLOAT_EQ(quiz->questionBoard->getScale(), 1.0f);
     // Each starts at 1.2, 1.6 and 1.8 s, up by 310 in 0.15 s, back by 10 in 0.15 s.
     struct Sample {
@@ -154,7 +154,7 @@ TEST_F(QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFift
                    {9.75, {150, 160, -150}},  {9.8, {150, 160 - 10.0f / 3, -150}}, {9.95, {150, 150, 160}},
                    {10.1, {150, 150, 150}}};
     for (const Sample& sample : samples) {
-        at(sample.t);
+        atSecond(sample.t);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(balloon(k)->getPositionY(), sample.y[k], 0.01) << sample.t << " " << k;
     }
     std::vector<double> pops = timesOf("sfx snd/sfx/pop_small.wav");
@@ -167,7 +167,7 @@ TEST_F(QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFift
 TEST_F(QuizTest, WrongAnswersWalkEveryIndexWithItsArrangementAndWrapThirteenToZero) {
     launch();
     openQuiz();
-    at(8.0);
+    atSecond(8.0);
     for (int i = 0; i <= kQuizQuestions; ++i) {
         SCOPED_TRACE("question at index " + std::to_string(i % kQuizQuestions));
         untilBalloonsRest();
@@ -188,7 +188,7 @@ TEST_F(QuizTest, WrongAnswersWalkEveryIndexWithItsArrangementAndWrapThirteenToZe
 TEST_F(QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLater) {
     launch();
     openQuiz();
-    at(8.0);
+    atSecond(8.0);
     untilBalloonsRest();
     game_2_item* tapped = balloon(wrongPlace());
     game_2_item* right = balloon(rightPlace());
@@ -198,8 +198,8 @@ TEST_F(QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLat
     clearTrace();
     tap(centreOf(tapped));
     frames(1);
-    entry = frameOf("log wrong");  // times from the tap
-    ASSERT_NE(entry, -1);
+    builtAt = frameOf("log wrong");  // times from the tap
+    ASSERT_NE(builtAt, -1);
     EXPECT_EQ(eventsStartingWith({"sfx"})[0].rfind("sfx snd/sfx/pop_small.wav ", 0), 0u);
     EXPECT_NE(frameWith("sfx snd/game_2/cat_angey_0"), -1);
     EXPECT_EQ(label(quiz->cat->lwfNode, "game2_cat5"), "huh");
@@ -214,20 +214,20 @@ TEST_F(QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLat
     EXPECT_EQ(eventsStartingWith({"sfx snd/sfx/pop_small.wav"}).size(), 1u);
     EXPECT_FALSE(hasEvent("log right"));
 
-    at(0.2);
+    atSecond(0.2);
     for (auto& other : others) EXPECT_FALSE(onStage(other.get())) << "the two others fall at once";
     EXPECT_TRUE(onStage(tapped));
-    at(1.0);
+    atSecond(1.0);
     EXPECT_NEAR(secondsOf("sfx snd/game_2/game2_wrong_"), 1.0, 1e-9);
-    at(1.99);
+    atSecond(1.99);
     EXPECT_TRUE(onStage(board.get()));
-    at(2.0);
+    atSecond(2.0);
     EXPECT_FALSE(onStage(board.get()));
-    at(2.2);
+    atSecond(2.2);
     EXPECT_FALSE(onStage(tapped)) << "the tapped one stays in view for 2 s";
-    at(2.99);
+    atSecond(2.99);
     EXPECT_EQ(quiz->questionBoard, nullptr);
-    at(3.0);
+    atSecond(3.0);
     ASSERT_NE(quiz->questionBoard, nullptr);
     EXPECT_NE(balloon(0), held.get());
     EXPECT_EQ(balloon(0)->locked, 0);
@@ -239,7 +239,7 @@ TEST_F(QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLat
 TEST_F(QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) {
     launch();
     openQuiz();
-    at(8.0);
+    atSecond(8.0);
     untilBalloonsRest();
     const int q = question();
     game_2_item* tapped = balloon(rightPlace());
@@ -249,8 +249,8 @@ TEST_F(QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) 
     clearTrace();
     tap(centreOf(tapped));
     frames(1);
-    entry = frameOf("log right");
-    ASSERT_NE(entry, -1);
+    builtAt = frameOf("log right");
+    ASSERT_NE(builtAt, -1);
     EXPECT_TRUE(hasEvent("log point [1] currentIdx [1]"));
     EXPECT_NE(frameWith("sfx snd/game_2/game2_right_"), -1);
     EXPECT_TRUE(hasEvent("enter popup_card"));
@@ -262,15 +262,15 @@ TEST_F(QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) 
     frames(1);
     EXPECT_EQ(eventsStartingWith({"sfx snd/sfx/pop_small.wav"}).size(), 1u) << "all three are locked";
 
-    at(0.2);
+    atSecond(0.2);
     EXPECT_FALSE(onStage(other.get()));
     EXPECT_TRUE(onStage(tapped));
-    at(1.0);
+    atSecond(1.0);
     EXPECT_FALSE(onStage(board.get()));
     EXPECT_EQ(quiz->questionBoard, nullptr);
-    at(1.2);
+    atSecond(1.2);
     EXPECT_FALSE(onStage(tapped));
-    at(10.0);
+    atSecond(10.0);
     EXPECT_EQ(quiz->questionBoard, nullptr) << "no next question until the card is closed";
     (void)q;
 }
@@ -278,7 +278,7 @@ TEST_F(QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) 
 TEST_F(QuizTest, TouchesOnTheCatAndTheLadderFiremanChangeNothing) {
     launch();
     openQuiz();
-    at(3.5);
+    atSecond(3.5);
     clearTrace();
     tap(centreOf(quiz->cat));
     tap(centreOf(quiz->ladder));
@@ -303,7 +303,7 @@ TEST_F(QuizTest, EntriesAlternatePanelAndBannerOnTheSharedCountAndLeavingHidesTh
         EXPECT_TRUE(hasEvent("log ------------- 2016 6 1"));
     }
     EXPECT_EQ(Management::sharedManagement()->adCount, 7);
-    at(1.5);  // past the loader's fade, which lets no key through
+    atSecond(1.5);  // past the loader's fade, which lets no key through
     clearTrace();
     key(31);
     wait(1.5);
@@ -319,7 +319,7 @@ TEST_F(QuizTest, InTheAdFreeWindowNothingIsAskedForButLeavingStillHidesThePanel)
     openQuiz();
     EXPECT_TRUE(eventsStartingWith({"host add"}).empty());
     EXPECT_EQ(Management::sharedManagement()->adCount, 0);
-    at(1.5);
+    atSecond(1.5);
     key(engine::kKeyBack);
     wait(1.5);
     EXPECT_TRUE(hasEvent("host hidePanelToView ()V"));
@@ -329,7 +329,7 @@ TEST_F(QuizTest, WithEveryAssetMissingTheQuizStillAsksItsQuestionsAndLeaves) {
     options.assets = ::testing::TempDir();  // no pictures, movies or sounds at all
     launch();
     openQuiz();
-    at(8.0);
+    atSecond(8.0);
     ASSERT_NE(quiz->questionBoard, nullptr);
     EXPECT_EQ(quiz->questionBoard->getContentSize(), engine::Size(0, 0));
     ASSERT_NE(balloon(2), nullptr);

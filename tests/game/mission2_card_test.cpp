@@ -16,7 +16,7 @@
 
 namespace {
 
-class CardTest : public Mission2Fixture {
+class Mission2CardTest : public Mission2Fixture {
 protected:
     game_2_main* quiz = nullptr;
     float W = 0, H = 0;
@@ -51,7 +51,7 @@ protected:
     engine::Vec2 backButton() const { return {60, H - 60}; }
 };
 
-TEST_F(CardTest, WaitsASecondAboveTheWindowThenBouncesInWithoutEverGoingBelowTheCentre) {
+TEST_F(Mission2CardTest, WaitsASecondAboveTheWindowThenBouncesInWithoutEverGoingBelowTheCentre) {
     const int q = question();
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
@@ -77,7 +77,7 @@ TEST_F(CardTest, WaitsASecondAboveTheWindowThenBouncesInWithoutEverGoingBelowThe
     EXPECT_TRUE(box.minX() > 0 && box.maxX() < W && box.minY() > 0 && box.maxY() < H);
 }
 
-TEST_F(CardTest, TouchesGoOnToTheQuizWhileTheCardIsAboveSoTheBackButtonWorks) {
+TEST_F(Mission2CardTest, TouchesGoOnToTheQuizWhileTheCardIsAboveSoTheBackButtonWorks) {
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
     atSecond(1.3);
@@ -91,7 +91,7 @@ TEST_F(CardTest, TouchesGoOnToTheQuizWhileTheCardIsAboveSoTheBackButtonWorks) {
     EXPECT_TRUE(hasEvent("enter popup_giveup")) << "the back button under the card still answers";
 }
 
-TEST_F(CardTest, TapOnTheCardAtRestSaysItsWordEachTimeItsPulseHasEnded) {
+TEST_F(Mission2CardTest, TapOnTheCardAtRestSaysItsWordEachTimeItsPulseHasEnded) {
     const int q = question();
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
@@ -112,7 +112,7 @@ TEST_F(CardTest, TapOnTheCardAtRestSaysItsWordEachTimeItsPulseHasEnded) {
     EXPECT_EQ(find("popup_card"), card) << "the card stays up while it talks";
 }
 
-TEST_F(CardTest, TapOnThePulsingCardClosesIt) {
+TEST_F(Mission2CardTest, TapOnThePulsingCardClosesIt) {
     popup_card* card = answerRight();
     ASSERT_NE(card, nullptr);
     atSecond(2.0);
@@ -125,7 +125,7 @@ TEST_F(CardTest, TapOnThePulsingCardClosesIt) {
     EXPECT_TRUE(eventsStartingWith({"sfx snd/word/"}).empty());
 }
 
-TEST_F(CardTest, TapBesideTheLandedCardClosesItAndTheNextQuestionComesAtOnce) {
+TEST_F(Mission2CardTest, TapBesideTheLandedCardClosesItAndTheNextQuestionComesAtOnce) {
     ASSERT_NE(answerRight(), nullptr);
     atSecond(2.0);
     clearTrace();
@@ -147,7 +147,7 @@ TEST_F(CardTest, TapBesideTheLandedCardClosesItAndTheNextQuestionComesAtOnce) {
     EXPECT_GT(quiz->balloons[0]->getPositionY(), 0) << "its balloons rise from 1.2 s on";
 }
 
-TEST_F(CardTest, FiveRightAnswersAreQuestionsOneToFiveAndTheFifthCardOpensTheEnding) {
+TEST_F(Mission2CardTest, FiveRightAnswersAreQuestionsOneToFiveAndTheFifthCardOpensTheEnding) {
     std::set<int> asked;
     for (int n = 1; n <= 5; ++n) {
         asked.insert(question());
@@ -166,7 +166,7 @@ TEST_F(CardTest, FiveRightAnswersAreQuestionsOneToFiveAndTheFifthCardOpensTheEnd
     EXPECT_FALSE(hasEvent("bgm-stop"));
 }
 
-TEST_F(CardTest, GiveUpYesOverADroppingCardFreesTheCardWithTheScene) {
+TEST_F(Mission2CardTest, GiveUpYesOverADroppingCardFreesTheCardWithTheScene) {
     ASSERT_NE(answerRight(), nullptr);
     atSecond(0.5);
     tap(backButton());
@@ -181,7 +181,7 @@ TEST_F(CardTest, GiveUpYesOverADroppingCardFreesTheCardWithTheScene) {
     EXPECT_TRUE(hasEvent("enter f1_main"));
 }
 
-TEST_F(CardTest, AKeyWhileTheCardRestsLeavesForTheGroundFloorAndFreesIt) {
+TEST_F(Mission2CardTest, AKeyWhileTheCardRestsLeavesForTheGroundFloorAndFreesIt) {
     ASSERT_NE(answerRight(), nullptr);
     atSecond(2.0);
     clearTrace();

@@ -16,7 +16,7 @@
 
 namespace {
 
-class QuizTest : public Mission2Fixture {
+class Mission2QuizTest : public Mission2Fixture {
 protected:
     game_2_main* quiz = nullptr;
 
@@ -49,7 +49,7 @@ protected:
 
 // --- the balloons' arrangement --------------------------------------------------------
 
-TEST(QuizArrangement, WrongAnswersAreTheNeighboursInTheOrderAtEveryIndexAndPlace) {
+TEST(Mission2QuizArrangement, WrongAnswersAreTheNeighboursInTheOrderAtEveryIndexAndPlace) {
     QuizOrder order;
     for (int k = 0; k < kQuizQuestions; ++k) order[static_cast<size_t>(k)] = 101 + k;  // O[k] = 101 + k
     struct Case {
@@ -77,7 +77,7 @@ TEST(QuizArrangement, WrongAnswersAreTheNeighboursInTheOrderAtEveryIndexAndPlace
 
 // --- the opening ---------------------------------------------------------------------
 
-TEST_F(QuizTest, OpensWithTheIrisTheClimbingFiremanTwoVoicesAndTheFirstQuestionAtEightSeconds) {
+TEST_F(Mission2QuizTest, OpensWithTheIrisTheClimbingFiremanTwoVoicesAndTheFirstQuestionAtEightSeconds) {
     launch();
     openQuiz();
     const float W = engine::Director::getInstance()->getVisibleSize().width;
@@ -109,7 +109,7 @@ TEST_F(QuizTest, OpensWithTheIrisTheClimbingFiremanTwoVoicesAndTheFirstQuestionA
     EXPECT_EQ(secondsOf("sfx snd/game_2/cat0"), 8.0);
 }
 
-TEST_F(QuizTest, FirstFiveQuestionsAreOneToFiveInAnOrderTheTimeDecidesAndCatNoIsDrawnAtEachBuild) {
+TEST_F(Mission2QuizTest, FirstFiveQuestionsAreOneToFiveInAnOrderTheTimeDecidesAndCatNoIsDrawnAtEachBuild) {
     std::set<std::vector<int>> mixes;
     std::set<int> cats;
     for (const char* time : {"2016-06-01 10:00:00", "2016-06-01 10:00:07", "2017-03-02 18:30:41",
@@ -131,7 +131,7 @@ TEST_F(QuizTest, FirstFiveQuestionsAreOneToFiveInAnOrderTheTimeDecidesAndCatNoIs
     EXPECT_GT(cats.size(), 1u) << "catNo is drawn anew at each build";
 }
 
-TEST_F(QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFifty) {
+TEST_F(Mission2QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFifty) {
     launch();
     openQuiz();
     atSecond(8.0);
@@ -164,7 +164,7 @@ TEST_F(QuizTest, BalloonsRiseOneAfterAnotherWithThreePopsAndRestAtOneHundredFift
     EXPECT_NEAR(pops[2], 10.0, 1e-9);
 }
 
-TEST_F(QuizTest, WrongAnswersWalkEveryIndexWithItsArrangementAndWrapThirteenToZero) {
+TEST_F(Mission2QuizTest, WrongAnswersWalkEveryIndexWithItsArrangementAndWrapThirteenToZero) {
     launch();
     openQuiz();
     atSecond(8.0);
@@ -185,7 +185,7 @@ TEST_F(QuizTest, WrongAnswersWalkEveryIndexWithItsArrangementAndWrapThirteenToZe
     }
 }
 
-TEST_F(QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLater) {
+TEST_F(Mission2QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLater) {
     launch();
     openQuiz();
     atSecond(8.0);
@@ -236,7 +236,7 @@ TEST_F(QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLat
     EXPECT_EQ(label(quiz->ladder->lwfNode, "sadari_man"), "breath");
 }
 
-TEST_F(QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) {
+TEST_F(Mission2QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) {
     launch();
     openQuiz();
     atSecond(8.0);
@@ -275,7 +275,7 @@ TEST_F(QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAskAgain) 
     (void)q;
 }
 
-TEST_F(QuizTest, TouchesOnTheCatAndTheLadderFiremanChangeNothing) {
+TEST_F(Mission2QuizTest, TouchesOnTheCatAndTheLadderFiremanChangeNothing) {
     launch();
     openQuiz();
     atSecond(3.5);
@@ -291,7 +291,7 @@ TEST_F(QuizTest, TouchesOnTheCatAndTheLadderFiremanChangeNothing) {
 
 // --- the frame ------------------------------------------------------------------------
 
-TEST_F(QuizTest, EntriesAlternatePanelAndBannerOnTheSharedCountAndLeavingHidesThePanel) {
+TEST_F(Mission2QuizTest, EntriesAlternatePanelAndBannerOnTheSharedCountAndLeavingHidesThePanel) {
     launch();
     Management::sharedManagement()->adCount = 4;  // the upper floor and mission 3 count too
     const char* expected[] = {"host addPanelToView ()V", "host addFlexiPointToView ()V",
@@ -313,7 +313,7 @@ TEST_F(QuizTest, EntriesAlternatePanelAndBannerOnTheSharedCountAndLeavingHidesTh
     EXPECT_EQ(game_2_main::sharedgame_2_main(), nullptr);
 }
 
-TEST_F(QuizTest, InTheAdFreeWindowNothingIsAskedForButLeavingStillHidesThePanel) {
+TEST_F(Mission2QuizTest, InTheAdFreeWindowNothingIsAskedForButLeavingStillHidesThePanel) {
     options.time = "2016-12-21 09:00:00";
     launch();
     openQuiz();
@@ -325,7 +325,7 @@ TEST_F(QuizTest, InTheAdFreeWindowNothingIsAskedForButLeavingStillHidesThePanel)
     EXPECT_TRUE(hasEvent("host hidePanelToView ()V"));
 }
 
-TEST_F(QuizTest, WithEveryAssetMissingTheQuizStillAsksItsQuestionsAndLeaves) {
+TEST_F(Mission2QuizTest, WithEveryAssetMissingTheQuizStillAsksItsQuestionsAndLeaves) {
     options.assets = ::testing::TempDir();  // no pictures, movies or sounds at all
     launch();
     openQuiz();

@@ -47,8 +47,10 @@ void game_2_intro::makeCar() {
     car->gotoAndPlay("game2_arive", "arive");
     car->setPosition(W - 880, 500);
     addChild(car, 9);
-    // The arrival plays once; its end lets the next tap through.
+    // The arrival plays once; its end lets the next tap through. A movie that
+    // could not be read never ends: the child may go on at once.
     car->addEventHandler("arive_done", [this](engine::Movie*) { gate.open(); });
+    if (!car->isLoaded()) gate.open();
 }
 
 void game_2_intro::onEnter() {

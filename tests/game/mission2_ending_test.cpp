@@ -149,4 +149,19 @@ TEST_F(Mission2EndingTest, TapAndKeyGoHomeWithTheMusicOnTheBackButtonStopsIt) {
     }
 }
 
+TEST_F(Mission2EndingTest, AKeyWithBothAwardPopupsUpLeavesAndFreesThemWithTheScene) {
+    launch();
+    engine::Settings::get().setInt("mission_3", 4);
+    engine::Settings::get().setInt("mission_7", 14);
+    openEnding();
+    atSecond(2.5);
+    ASSERT_EQ(countEvent("enter popup_archive"), 2);
+    clearTrace();
+    key(engine::kKeyBack);
+    wait(1.5);
+    EXPECT_EQ(countEvent("log popup_archive::~popup_archive()"), 2);
+    EXPECT_TRUE(hasEvent("enter f1_main"));
+    EXPECT_FALSE(hasEvent("bgm-stop"));
+}
+
 }  // namespace

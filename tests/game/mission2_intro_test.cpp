@@ -92,4 +92,19 @@ TEST_F(Mission2IntroTest, BackAndKeysLeaveForTheGroundFloorWithTheMusicStoppedBe
     }
 }
 
+TEST_F(Mission2IntroTest, AnArrivalMovieThatCannotBeReadLetsTheChildGoOnOnceTheEngineIsDue) {
+    endGame();
+    options.assets = ::testing::TempDir();  // nothing at all: no movie, picture or sound
+    launch();
+    intro = openScene<game_2_intro>();
+    ASSERT_NE(intro, nullptr);
+    atSecond(2.9);
+    EXPECT_EQ(intro->gate.state, TapGate::Shut);
+    atSecond(3.0);
+    EXPECT_EQ(intro->gate.state, TapGate::Open);
+    tap(512, 384);
+    wait(1.5);
+    EXPECT_TRUE(hasEvent("enter game_2_talk"));
+}
+
 }  // namespace

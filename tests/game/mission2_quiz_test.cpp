@@ -185,6 +185,30 @@ TEST_F(Mission2QuizTest, WrongAnswersWalkEveryIndexWithItsArrangementAndWrapThir
     }
 }
 
+TEST_F(Mission2QuizTest, ARightAnswerAtIndexThirteenLogsTheWrappedIndexAndTheNextQuestionIsTheFirstAgain) {
+    launch();
+    openQuiz();
+    atSecond(8.0);
+    for (int i = 0; i < kQuizQuestions - 1; ++i) {
+        untilBalloonsRest();
+        tap(centreOf(balloon(wrongPlace())));
+        frames(1);
+        wait(3.0);
+    }
+    untilBalloonsRest();
+    ASSERT_EQ(quiz->currentIdx, 13);
+    clearTrace();
+    tap(centreOf(balloon(rightPlace())));
+    frames(1);
+    EXPECT_TRUE(hasEvent("log point [1] currentIdx [0]"));
+    wait(2.0);
+    tap(60, 300);  // beside the card: it closes and asks for the next question
+    frames(1);
+    ASSERT_NE(quiz->questionBoard, nullptr);
+    EXPECT_EQ(quiz->currentIdx, 0);
+    EXPECT_EQ(question(), quiz->questionOrder[0]);
+}
+
 TEST_F(Mission2QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSecondsLater) {
     launch();
     openQuiz();

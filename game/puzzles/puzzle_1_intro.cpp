@@ -1,7 +1,6 @@
 #include "puzzles/puzzle_1_intro.h"
 
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
@@ -10,10 +9,8 @@
 #include "puzzles/puzzle_car.h"
 #include "puzzles/puzzle_entry.h"
 #include "shell/LoadingScene.h"
-#include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "station/iris.h"
-#include "station/prop.h"
 
 namespace {
 puzzle_1_intro* s_shared = nullptr;
@@ -45,15 +42,9 @@ bool puzzle_1_intro::init() {
 void puzzle_1_intro::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
 
-    engine::Sprite* background = engine::Sprite::create("img/puzzle_1/puzzle1_bg_03.png");
-    background->setPosition(W / 2, H / 2);
-    addChild(background, 0);
-
-    firemanNode = engine::Movie::create("lwf/fire_man_01/fire_man_01.lwf");
-    firemanNode->gotoAndPlay("fireman_01", "dance");
-    firemanNode->setPosition(W / 2 + 210, 350);
-    addChild(firemanNode, 10);
-    loopLabel(firemanNode, "dance_done", "fireman_01", "dance");
+    addPicture(this, "img/puzzle_1/puzzle1_bg_03.png", {W / 2, H / 2}, 0);
+    firemanNode =
+        addLoopingMovie(this, "lwf/fire_man_01/fire_man_01.lwf", "fireman_01", "dance", {W / 2 + 210, 350}, 10);
 
     // It answers taps from the start, while it is still driving in too.
     puzzleCar = puzzle_car::gameWithName("lwf/fire_puzzle_01_car/fire_puzzle_01_car.lwf", 1000, 500);
@@ -86,9 +77,7 @@ void puzzle_1_intro::gotoNext() {
 
 void puzzle_1_intro::openPuzzle() { changeScene<puzzle_1_main>(); }
 
-void puzzle_1_intro::saytxt() {
-    engine::Audio::get().playEffect(engine::format("snd/voice/puzzle_1_narr_%d.mp3", languageBit()));
-}
+void puzzle_1_intro::saytxt() { playVoice("snd/voice/puzzle_1_narr_%d.mp3"); }
 
 // --- ways out -----------------------------------------------------------------------
 

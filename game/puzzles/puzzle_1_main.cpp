@@ -17,7 +17,6 @@
 #include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "station/iris.h"
-#include "station/prop.h"
 
 namespace {
 puzzle_1_main* s_shared = nullptr;
@@ -78,19 +77,9 @@ bool puzzle_1_main::init() {
 void puzzle_1_main::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
 
-    background = engine::Sprite::create("img/puzzle_1/puzzle1_bg_01.png");
-    background->setPosition(W / 2, H / 2);
-    addChild(background, 0);
-
-    engine::Sprite* trayBackground = engine::Sprite::create("img/puzzle_1/puzzle1_menu_bg.png");
-    trayBackground->setPosition(W / 2 - 90, H / 2 - 250);
-    addChild(trayBackground, 0);
-
-    fireman = engine::Movie::create("lwf/fire_man_01/fire_man_01.lwf");
-    fireman->gotoAndPlay("fireman_01", "dance");
-    fireman->setPosition(W / 2 + 230, 240);
-    addChild(fireman, 10);
-    loopLabel(fireman, "dance_done", "fireman_01", "dance");
+    background = addPicture(this, "img/puzzle_1/puzzle1_bg_01.png", {W / 2, H / 2}, 0);
+    addPicture(this, "img/puzzle_1/puzzle1_menu_bg.png", {W / 2 - 90, H / 2 - 250}, 0);
+    fireman = addLoopingMovie(this, "lwf/fire_man_01/fire_man_01.lwf", "fireman_01", "dance", {W / 2 + 230, 240}, 10);
 
     const float shutterX[3] = {W / 2 - 336, W / 2 - 1, W / 2 + 332};
     for (int i = 0; i < 3; ++i) {
@@ -181,16 +170,13 @@ void puzzle_1_main::rightPuzzle() {
     ++placedCount;
 
     // The name card pops up, stays 1.5 s and goes; quick drops overlap theirs.
-    engine::Sprite* card = engine::Sprite::create("img/puzzle_1/puzzle1_name_bg.png");
-    card->setPosition(W / 2 + 350, H / 2 - 100);
-    addChild(card, 20);
-    engine::Sprite* name =
-        engine::Sprite::create(engine::format("img/puzzle_1/puzzle1_name_0%d.png", drag.selectedNumber));
-    const engine::Size cardSize = card->getContentSize();
-    name->setPosition(cardSize.width / 2, cardSize.height / 2 + 10);
-    card->addChild(name);
-    card->runAction(popAction({{0.15f, 1.3f}, {0.1f, 1.0f}},
-                              {engine::DelayTime::create(1.5f), engine::RemoveSelf::create()}));
+    if (engine::Sprite* card = addPicture(this, "img/puzzle_1/puzzle1_name_bg.png", {W / 2 + 350, H / 2 - 100}, 20)) {
+        const engine::Size size = card->getContentSize();
+        addPicture(card, engine::format("img/puzzle_1/puzzle1_name_0%d.png", drag.selectedNumber),
+                   {size.width / 2, size.height / 2 + 10}, 0);
+        card->runAction(popAction({{0.15f, 1.3f}, {0.1f, 1.0f}},
+                                  {engine::DelayTime::create(1.5f), engine::RemoveSelf::create()}));
+    }
 
     if (placedCount == kSlots) runAfter(this, 2.0f, [this] { sayclear(); });
     engine::Audio::get().playEffect(
@@ -208,9 +194,7 @@ void puzzle_1_main::openShutter1() { openShutter(shutters[0]); }
 void puzzle_1_main::openShutter2() { openShutter(shutters[1]); }
 void puzzle_1_main::openShutter3() { openShutter(shutters[2]); }
 
-void puzzle_1_main::saytxt() {
-    engine::Audio::get().playEffect(engine::format("snd/voice/puzzle_1_start_%d.mp3", languageBit()));
-}
+void puzzle_1_main::saytxt() { playVoice("snd/voice/puzzle_1_start_%d.mp3"); }
 
 void puzzle_1_main::sayclear() {
     engine::log("all clear");

@@ -78,13 +78,8 @@ bool puzzle_2_main::init() {
 void puzzle_2_main::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
 
-    background = engine::Sprite::create("img/puzzle_2/puzzle2_bg_01.png");
-    background->setPosition(W / 2, H / 2);
-    addChild(background, 0);
-
-    trayBackground = engine::Sprite::create("img/puzzle_2/puzzle2_menu_bg.png");
-    trayBackground->setPosition(300, H / 2 + 230);
-    addChild(trayBackground, 1);
+    background = addPicture(this, "img/puzzle_2/puzzle2_bg_01.png", {W / 2, H / 2}, 0);
+    trayBackground = addPicture(this, "img/puzzle_2/puzzle2_menu_bg.png", {300, H / 2 + 230}, 1);
 
     fireman = puzzle_2_man::gameWithName("lwf/fire_man_01/fire_man_01.lwf", 300, 300);
     if (fireman) {
@@ -93,9 +88,7 @@ void puzzle_2_main::createBG() {
         addChild(fireman, 10);
     }
 
-    body = engine::Sprite::create("img/puzzle_2/puzzle2_obj_body.png");
-    body->setPosition(W / 2 + 540, H / 2 - 50);
-    addChild(body, 1);
+    body = addPicture(this, "img/puzzle_2/puzzle2_obj_body.png", {W / 2 + 540, H / 2 - 50}, 1);
 
     drag.selectedNumber = 1;
     createPart();
@@ -162,7 +155,7 @@ void puzzle_2_main::rightPuzzle() {
             trayBackground->removeFromParent();
             trayBackground = nullptr;
         }
-        engine::Audio::get().playEffect(engine::format("snd/puzzle_2/puzzle2_ending_%d.mp3", languageBit()));
+        playVoice("snd/puzzle_2/puzzle2_ending_%d.mp3");
         runAfter(this, 2.0f, [this] { movenext(); });
         return;
     }
@@ -202,9 +195,7 @@ void puzzle_2_main::resetGame() {
 
 // --- timed steps --------------------------------------------------------------------
 
-void puzzle_2_main::saytxt() {
-    engine::Audio::get().playEffect(engine::format("snd/voice/puzzle_2_start_%d.mp3", languageBit()));
-}
+void puzzle_2_main::saytxt() { playVoice("snd/voice/puzzle_2_start_%d.mp3"); }
 
 void puzzle_2_main::movenext() { changeScene<puzzle_2_ending>(); }
 

@@ -1,6 +1,6 @@
 #include "puzzles/puzzle_car.h"
 
-#include "engine/audio/audio.h"
+#include "mission1/mission_frame.h"
 #include "puzzles/puzzle_1_intro.h"
 #include "station/prop.h"
 
@@ -20,7 +20,7 @@ void puzzle_car::onEnter() {
     engine::Sprite::onEnter();
     listenAsProp(this, /*swallow=*/false, [this](engine::Touch* touch, engine::Event*) {
         if (!propContains(this, touch)) return false;
-        engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+        playPop();
         if (puzzle_1_intro* intro = puzzle_1_intro::sharedpuzzle_1_intro()) intro->gotoNext();
         return true;
     });

@@ -43,7 +43,7 @@ void endDrag(PuzzleDrag& drag) {
             drag.dragSprite->removeFromParent();
             drag.isDropAccepted = false;
         } else {
-            engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+            playPop();
             engine::Node* board = drag.dragSprite->getParent();
             const engine::Vec2 home = board ? board->convertToNodeSpace(drag.dragStart) : drag.dragStart;
             drag.dragSprite->runAction(engine::Sequence::create({

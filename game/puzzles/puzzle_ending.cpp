@@ -1,19 +1,17 @@
 #include "puzzles/puzzle_ending.h"
 
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
+#include "mission1/mission_ending.h"
 #include "mission1/mission_frame.h"
 #include "puzzles/puzzle_car.h"
 #include "shell/LoadingScene.h"
-#include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "station/f1_main.h"
 #include "station/iris.h"
 #include "station/prop.h"
-#include "station/trophy_counter.h"
 
 namespace {
 const MissionFrame kFrame{.backMusic = Music::Keep, .backZ = 1, .touches = MissionFrame::Touches::OneByOne};
@@ -26,17 +24,9 @@ void createBG(engine::Layer* ending, const PuzzleEndingRow& row) {
     const float W = size.width, H = size.height;
 
     // Every puzzle ending cheers, whatever the counter does.
-    engine::Audio::get().playEffect("snd/sfx/children.mp3");
-
-    engine::Sprite* background = engine::Sprite::create("img/puzzle_1/puzzle1_bg_03.png");
-    background->setPosition(W / 2, H / 2);
-    ending->addChild(background, 0);
-
-    engine::Movie* fireman = engine::Movie::create("lwf/fire_man_01/fire_man_01.lwf");
-    fireman->gotoAndPlay("fireman_01", "groove");
-    fireman->setPosition(W / 2 + 210, 350);
-    ending->addChild(fireman, 10);
-    loopLabel(fireman, "groove_done", "fireman_01", "groove");
+    playCheer();
+    addPicture(ending, "img/puzzle_1/puzzle1_bg_03.png", {W / 2, H / 2}, 0);
+    addLoopingMovie(ending, "lwf/fire_man_01/fire_man_01.lwf", "fireman_01", "groove", {W / 2 + 210, 350}, 10);
 
     if (puzzle_car* car = puzzle_car::gameWithName(row.carMovie, 1000, 500)) {
         car->lwfNode->gotoAndPlay(row.carInstance, "move");
@@ -51,6 +41,7 @@ void createBG(engine::Layer* ending, const PuzzleEndingRow& row) {
     }
 
     addIris(ending, kIrisWideOpen);
+    startFireworks(ending, 2.0f);
 }
 }  // namespace
 
@@ -59,9 +50,7 @@ void buildPuzzleEnding(engine::Layer* ending, const PuzzleEndingRow& row, engine
     createBG(ending, row);
     if (!row.raiseFirst) raiseCounter(ending);
     finishMissionBuild(ending, kFrame, std::move(callbackClose));
-    runAfter(ending, 1.0f, [] {
-        engine::Audio::get().playEffect(engine::format("snd/puzzle_1/puzzle_1_end_1_%d.mp3", languageBit()));
-    });
+    runAfter(ending, 1.0f, [] { playVoice("snd/puzzle_1/puzzle_1_end_1_%d.mp3"); });
 }
 
 void enterPuzzleEnding(engine::Layer* ending) {

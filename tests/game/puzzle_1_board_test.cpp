@@ -43,10 +43,10 @@ TEST_F(Puzzle1BoardTest, ShuttersOpenLeftToRightWhileTheIrisOpensAndTheStartLine
 
     std::vector<long long> doors;
     for (const std::string& line : session->trace())
-        if (line.find(" sfx snd/sfx/door2.mp3 ") != std::string::npos) doors.push_back(std::stoll(line) - buildFrame);
+        if (line.find(" sfx snd/sfx/door2.mp3 ") != std::string::npos) doors.push_back(std::stoll(line) - builtAt);
     EXPECT_EQ(doors, (std::vector<long long>{120, 144, 168}));
     EXPECT_EQ(countEvent("lwf lwf/fire_puzzle_01_shutter/fire_puzzle_01_shutter.lwf fire_shutter open"), 3);
-    EXPECT_EQ(sfxFrame("snd/voice/puzzle_1_start_0.mp3") - buildFrame, 150);
+    EXPECT_EQ(sfxFrame("snd/voice/puzzle_1_start_0.mp3") - builtAt, 150);
     EXPECT_FLOAT_EQ(hole->getScale(), 2.2f);
     EXPECT_TRUE(hasEvent("host addPanelToView ()V"));
 }
@@ -108,7 +108,7 @@ TEST_F(Puzzle1BoardTest, DropsFillOnlyAMatchingEmptySilhouetteUnderTheLiftingFin
             EXPECT_EQ(sfxPlayed(), (std::vector<std::string>{
                                        engine::format("snd/puzzle_1/puzzle_1_%d_0.mp3", c.picture), "snd/sfx/mole.mp3"}))
                 << "the name, then the slot's sound";
-            EXPECT_NE(spriteShowing(engine::format("img/puzzle_1/puzzle1_name_0%d.png", c.picture)), nullptr);
+            EXPECT_TRUE(tree().find(engine::format("file=img/puzzle_1/puzzle1_name_0%d.png", c.picture)) != std::string::npos);
             EXPECT_EQ(copies(board()), 0) << "a taken copy vanishes at once";
         } else {
             EXPECT_FALSE(hasEvent("log in"));

@@ -36,7 +36,7 @@ protected:
 TEST_F(Puzzle2BoardTest, PiecesComeOneAtATimeInOrderAndAWrongDropKeepsThePiece) {
     openPuzzle<puzzle_2_main>();
     wait(2);
-    EXPECT_EQ(sfxFrame("snd/voice/puzzle_2_start_0.mp3") - buildFrame, 120);
+    EXPECT_EQ(sfxFrame("snd/voice/puzzle_2_start_0.mp3") - builtAt, 120);
     ASSERT_NE(piece(), nullptr);
     EXPECT_EQ(piece()->pieceNumber, 1);
     EXPECT_EQ(piece()->getPosition(), engine::Vec2(300, 384 + 230));

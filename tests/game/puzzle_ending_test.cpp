@@ -20,8 +20,6 @@ protected:
         }
     }
     static puzzle_car* car() { return static_cast<puzzle_car*>(find("puzzle_car")); }
-    // Frames since the ending was built, up to `frames` from then.
-    void runTo(int framesFromBuild) { session->frames(static_cast<int>(buildFrame + framesFromBuild - frame())); }
 };
 
 TEST_F(PuzzleEndingTest, BothPuzzlesRaiseOneCounterAndTheThirdFinishOpensTheAward) {
@@ -43,12 +41,12 @@ TEST_F(PuzzleEndingTest, BothPuzzlesRaiseOneCounterAndTheThirdFinishOpensTheAwar
         EXPECT_EQ(order[c.puzzle == 1 ? 2 : 1], "store-flush");
         EXPECT_EQ(order[c.puzzle == 1 ? 0 : 2].rfind("sfx snd/sfx/children.mp3", 0), 0u);
 
-        runTo(119);
+        atSecond(119.0 / 60);
         EXPECT_FALSE(hasEvent("enter popup_archive"));
-        runTo(120);
+        atSecond(2.0);
         EXPECT_EQ(countEvent("enter popup_archive"), c.award ? 1 : 0);
         EXPECT_EQ(sfxCount("snd/sfx/children.mp3"), c.award ? 2 : 1) << "the award cheers again";
-        EXPECT_EQ(sfxFrame("snd/puzzle_1/puzzle_1_end_1_0.mp3") - buildFrame, 60);
+        EXPECT_EQ(sfxFrame("snd/puzzle_1/puzzle_1_end_1_0.mp3") - builtAt, 60);
         endGame();
     }
 }
@@ -114,10 +112,10 @@ TEST_F(PuzzleEndingTest, EachCarComesFromItsSideAndParksInTheMiddle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instance);
         openEnding(c.puzzle);
-        runTo(60);
+        atSecond(1.0);
         EXPECT_EQ(car()->getPosition(), engine::Vec2(c.startX, 334));
         EXPECT_EQ(car()->lwfNode->getInstance(c.instance).label, "move");
-        runTo(180);
+        atSecond(3.0);
         EXPECT_EQ(car()->getPosition(), engine::Vec2(512, 334));
         EXPECT_FLOAT_EQ(irisHole()->getScale(), 2.3f);
         auto* fireman = static_cast<engine::Movie*>(find("Movie", 1));  // the car's comes first
@@ -127,6 +125,24 @@ TEST_F(PuzzleEndingTest, EachCarComesFromItsSideAndParksInTheMiddle) {
         session->raiseMovieEvent(c.puzzle == 1 ? "fire_puzzle_01_car2" : "fire_puzzle_02_car", "move_done");
         EXPECT_EQ(eventsStartingWith({"lwf lwf/fire_puzzle"}).size(), c.puzzle == 1 ? 2u : 1u);
         EXPECT_EQ(car()->lwfNode->getInstance(c.instance).frame, 0);
+        endGame();
+    }
+}
+
+TEST_F(PuzzleEndingTest, FireworksBurstFromTwoSecondsOnEveryOneAndAHalf) {
+    for (int puzzle : {1, 2}) {
+        SCOPED_TRACE(puzzle);
+        openEnding(puzzle);
+        atSecond(6.6);
+        std::vector<long long> at;
+        for (const std::string& line : session->trace())
+            if (line.find(" sfx snd/sfx/fire_") != std::string::npos) at.push_back(std::stoll(line) - builtAt);
+        EXPECT_EQ(at, (std::vector<long long>{120, 210, 300, 390}));
+        auto* stars = static_cast<engine::Node*>(find("ParticleSystem"));
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->getLocalZOrder(), 10);
+        EXPECT_GE(stars->getPositionX(), 100);
+        EXPECT_GE(stars->getPositionY(), 384 + 100);
         endGame();
     }
 }

@@ -10,8 +10,7 @@
 //       EXPECT_EQ(slot(0)->isFilled, 1);
 //   }
 //
-// The sound counters and finders come from the title fixture (openTitle
-// works for any scene the loader can open).
+// Opening and timing come from the mission fixture.
 #include <string>
 #include <vector>
 
@@ -26,25 +25,23 @@
 #include "puzzles/puzzle_2_main.h"
 #include "puzzles/puzzle_2_part.h"
 #include "shell/Management.h"
-#include "title_fixture.h"
+#include "mission_fixture.h"
 
-class PuzzleFixture : public TitleFixture {
+class PuzzleFixture : public MissionFixture {
 protected:
     // Opens scene T the way the station does, once its fade is over.
     // `alarm`: the station's alarm was running, with its warning music.
+    // The trace starts afresh just before.
     template <typename T>
-    void openPuzzle(bool alarm = false) {
+    T* openPuzzle(bool alarm = false) {
         if (!session) launch();
         if (alarm) {
             Management::sharedManagement()->isSirenOn = true;
             engine::Audio::get().playBackgroundMusic("snd/bgm/warning.mp3", true);
         }
         clearTrace();
-        openTitle<T>();
-        buildFrame = frameWith("enter puzzle_");
+        return openScene<T>();
     }
-    // The frame the scene was built and entered in.
-    long long buildFrame = -1;
 
     // --- what a finger touches -------------------------------------------------------
     // Puzzle 1's tray picture `number` (1..8) and silhouette `nth` (0..13,

@@ -13,13 +13,12 @@ protected:
 
 TEST_F(PuzzleIntroTest, TheCarDrivesInWhileTheNarrationPlaysUnderAnOpenIris) {
     openPuzzle<puzzle_1_intro>();
-    const long long since = frame() - buildFrame;
     ASSERT_NE(car(), nullptr);
     EXPECT_FLOAT_EQ(irisHole()->getScale(), 2.3f);
     EXPECT_EQ(car()->lwfNode->getInstance("fire_car").label, "move");
-    session->frames(static_cast<int>(60 - since));
+    atSecond(1);
     EXPECT_EQ(car()->getPosition(), engine::Vec2(-600, 334)) << "it waits 1 s";
-    EXPECT_EQ(sfxFrame("snd/voice/puzzle_1_narr_0.mp3") - buildFrame, 60);
+    EXPECT_EQ(sfxFrame("snd/voice/puzzle_1_narr_0.mp3") - builtAt, 60);
     wait(2);
     EXPECT_EQ(car()->getPosition(), engine::Vec2(512, 334));
     wait(2);
@@ -72,8 +71,7 @@ TEST_F(PuzzleIntroTest, TapsOnTheCarOrTheFiremanCloseTheIrisAndOpenTheBoardOnce)
 
 TEST_F(PuzzleIntroTest, ACarStillDrivingInAnswersAsSoonAsItsBoxIsOnTheScreen) {
     openPuzzle<puzzle_1_intro>();
-    const long long since = frame() - buildFrame;
-    session->frames(static_cast<int>(120 - since));  // half way in
+    atSecond(2);  // half way in
     const engine::Vec2 at = centreOf(car());
     ASSERT_LT(at.x, 100);
     clearTrace();

@@ -53,7 +53,8 @@ TEST_F(PuzzleExitsTest, BackButtonAndAnyKeyPopAndLeaveForTheGroundFloor) {
             EXPECT_FALSE(hasEvent("enter popup_giveup"));
             wait(1.5);
             EXPECT_EQ(countEvent("enter f1_main"), 1);
-            EXPECT_EQ(engine::Audio::get().isBackgroundMusicPlaying(), !stops);
+            // The ground floor starts the hub music afresh only when none plays.
+            EXPECT_EQ(hasEvent("bgm snd/bgm/bgm_1.mp3 loop"), stops);
             endGame();
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/movie/movie.h"
 #include "engine/platform/settings.h"
 #include "mission1/mission_frame.h"
+#include "shell/scene_pattern.h"
 #include "shell/LoadingScene.h"
 #include "station/f1_main.h"
 #include "station/f2_main.h"
@@ -147,6 +148,69 @@ TEST_F(StationHelpersTest, EndingLeftBeforeTwoSecondsLosesItsAward) {
     wait(3.0);
     EXPECT_EQ(countEvent("enter popup_archive"), 0);
     EXPECT_EQ(stored("mission_1"), "3");
+}
+
+}  // namespace
+
+// An ending of the test's own that raises mission 1's two keys while it is
+// built, as the mission endings do.
+// Outside the unnamed namespace, so the trace names it plainly.
+class ending_probe : public engine::Layer {
+public:
+    static inline TrophyRaise raised;
+    static engine::Scene* createScene() { return sceneWith<ending_probe>(); }
+    static ending_probe* create() { return engine::createAutoreleased<ending_probe>(); }
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        raised = raiseTrophyCountersLater(this, {"mission_6", "mission_7"});
+        return true;
+    }
+};
+
+namespace {
+
+TEST_F(StationHelpersTest, EndingAwardsCountFromTheSceneEnteringAndEachTapClosesOne) {
+    engine::Settings::get().setInt("mission_6", 4);
+    engine::Settings::get().setInt("mission_7", 14);
+    changeScene<ending_probe>();
+    wait(4);
+    // Built and entered in the same frame the loader's fade begins.
+    EXPECT_EQ(frameOf("enter popup_archive") - frameOf("enter ending_probe"), 120);
+    EXPECT_EQ(countEvent("enter popup_archive"), 2);
+    tap(512, 384);
+    frames(1);
+    EXPECT_EQ(countEvent("log popup_archive::~popup_archive()"), 1) << "the top one";
+    tap(512, 384);
+    frames(1);
+    EXPECT_EQ(countEvent("log popup_archive::~popup_archive()"), 2);
+}
+
+TEST_F(StationHelpersTest, EndingOpensOnlyTheAwardsOfTheKeysThatReachedTheirCount) {
+    struct Case {
+        int six, seven;
+        std::vector<std::string> awarded;
+    } cases[] = {
+        {4, 3, {"mission_6"}},
+        {9, 14, {"mission_7"}},
+        {5, 15, {}},                   // far past: lit, but no award again
+        {INT_MAX, INT_MAX - 1, {}},    // the top stays the top
+    };
+    for (const Case& c : cases) {
+        engine::Settings::get().setInt("mission_6", c.six);
+        engine::Settings::get().setInt("mission_7", c.seven);
+        clearTrace();
+        TrophyRaise raise = raiseTrophyCountersLater(scene(), {"mission_6", "mission_7"});
+        EXPECT_EQ(raise.awarded, c.awarded) << c.six << " " << c.seven;
+        wait(2.1);
+        EXPECT_EQ(countEvent("enter popup_archive"), static_cast<int>(c.awarded.size()));
+        EXPECT_EQ(countEvent("store-flush"), 1);
+        for (int i = 0; i < countEvent("enter popup_archive"); ++i) {
+            tap(512, 384);
+            frames(1);
+        }
+    }
+    EXPECT_EQ(trophyCount("mission_6"), INT_MAX);
+    EXPECT_EQ(trophyCount("mission_7"), INT_MAX);
 }
 
 TEST_F(StationHelpersTest, TheFirstSceneChangeAskedForInAFrameStands) {

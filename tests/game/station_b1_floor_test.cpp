@@ -159,6 +159,20 @@ TEST_F(BasementTest, ADragStartingOnATargetBothStartsItsReactionAndScrollsTheFlo
     EXPECT_LT(floorOffset(), -200);
 }
 
+TEST_F(BasementTest, StationFiremanGrabsWhileCarriedAndGreetsDancesOrGroovesWhenLetGo) {
+    launch();
+    openBasement();
+    fireman_1* man = prop<fireman_1>();
+    const float offset = floorOffset();
+    press(onScreen(man), 4, engine::Vec2(10, 0));
+    EXPECT_TRUE(hasEvent("lwf lwf/fire_man_01/fire_man_01.lwf fireman_01 grap"));
+    EXPECT_EQ(man->getPosition(), engine::Vec2(480, 200));
+    EXPECT_EQ(floorOffset(), offset);
+    const std::string reaction = labelOf(man->movie, "fireman_01");
+    EXPECT_TRUE(reaction == "hi" || reaction == "dance" || reaction == "groove") << reaction;
+    EXPECT_EQ(eventsStartingWith({"sfx snd/voice/mivo_"}).size(), 1u);
+}
+
 TEST_F(BasementTest, DoorOpensThenWalksUpAndTheGroundFloorFollowsOnePointThreeFiveSecondsLater) {
     launch();
     openBasement();

@@ -25,6 +25,7 @@
 #include "station/fireman_pole.h"
 #include "station/iris.h"
 #include "station/light.h"
+#include "station/popup_emer.h"
 #include "station/popup_mission_f2.h"
 #include "station/santa.h"
 #include "station/scrolling_floor.h"
@@ -190,9 +191,9 @@ void f2_main::createtrophy() {
 }
 
 void f2_main::callBacktrophy(engine::Ref* sender) {
-    // One detail at a time: a second finger lifting from another trophy
-    // while one is up opens nothing.
-    if (Management::sharedManagement()->isPopupOpen) return;
+    // One popup at a time: a second finger lifting from another trophy
+    // while a detail or the emergency call is up opens nothing.
+    if (floorPopupShowing()) return;
     auto* item = static_cast<engine::MenuItem*>(sender);
     popSound();
     if (popup_mission_f2* popup = popup_mission_f2::create()) {

@@ -19,8 +19,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -91,6 +93,22 @@ protected:
             if (at < 0) return found;
             found = at;
         }
+    }
+
+    // The sound events in their order, effects without their ids ("sfx
+    // PATH", "sfx-stop-all"), and the other events that start with `also`.
+    std::vector<std::string> soundsAnd(std::initializer_list<std::string> also = {}) const {
+        std::vector<std::string> out;
+        for (std::string e : events()) {
+            if (e.rfind("sfx ", 0) == 0) {
+                out.push_back(e.substr(0, e.rfind(' ')));
+                continue;
+            }
+            bool wanted = e.rfind("sfx-", 0) == 0;
+            for (const std::string& prefix : also) wanted = wanted || e.rfind(prefix, 0) == 0;
+            if (wanted) out.push_back(e);
+        }
+        return out;
     }
 
     // Effects played from a path, counted; the frame of the first.

@@ -3,7 +3,10 @@
 // ways out still work.
 #include "mission_fixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/graphics/sprite.h"
@@ -74,7 +77,8 @@ class MissionOneWithoutAssetsTest : public MissionFixture {
 protected:
     void SetUp() override {
         MissionFixture::SetUp();
-        empty_ = std::filesystem::path(::testing::TempDir()) / "hosehall-no-assets";
+        // Other checkouts may run this test at the same time.
+        empty_ = std::filesystem::path(::testing::TempDir()) / ("hosehall-no-assets-" + std::to_string(getpid()));
         std::filesystem::create_directories(empty_);
         options.assets = empty_.string();
     }

@@ -25,7 +25,7 @@ void f2_door_close::onEnter() {
         this, /*swallow=*/false,
         [this](engine::Touch* t, engine::Event*) {
             if (!tapBegan(this, t, moveCount)) return false;
-            engine::logDebug("f2_door_close", "touch began");
+            engine::log("f2_door_close::onTouchBegan");
             return true;
         },
         [this](engine::Touch*, engine::Event*) { ++moveCount; },

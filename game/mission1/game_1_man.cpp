@@ -20,7 +20,7 @@ bool game_1_man::createWithName(const char* movie, int width, int height) {
             }
             // Arrived: he stays at the start of his movie, and the child may go on.
             m->gotoAndPlay("hose_run", 0);
-            if (game_1_intro* intro = game_1_intro::sharedgame_1_intro()) intro->openGate();
+            arrived();
         });
     return true;
 }
@@ -29,7 +29,16 @@ void game_1_man::playAni() {
     runAction(engine::Sequence::create({
         engine::DelayTime::create(2.0f),
         engine::MoveBy::create(2.0f, engine::Vec2(700, 0)),
+        // A movie that could not be read never ends its run: his arrival
+        // itself lets the child go on.
+        engine::CallFunc::create([this] {
+            if (!lwfNode || !lwfNode->hasInstance("hose_run")) arrived();
+        }),
     }));
+}
+
+void game_1_man::arrived() {
+    if (game_1_intro* intro = game_1_intro::sharedgame_1_intro()) intro->openGate();
 }
 
 engine::Rect game_1_man::getRect() const { return propRect(this); }

@@ -30,4 +30,7 @@ public:
     game_1_man() = default;
     ~game_1_man() override;
     void onExit() override;
+
+private:
+    void arrived();
 };

@@ -93,8 +93,15 @@ TEST_F(MissionOneWithoutAssetsTest, EveryScenePlaysOnAndEveryWayOutWorks) {
     launch();
     ASSERT_NE(openScene<game_1_intro>(), nullptr);
     EXPECT_FALSE(eventsStartingWith({"log warning: cannot load movie"}).empty());
-    atSecond(8);
+    atSecond(6.9);
     EXPECT_EQ(sfxCount("snd/game_1/game1_boy_intro_2_0.mp3"), 1);
+    tap(512, 600);
+    frames(1);
+    EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 0);
+    atSecond(7.1);
+    tap(512, 600);  // his run never ends, but he has arrived
+    wait(1.5);
+    EXPECT_TRUE(hasEvent("enter game_1_talk"));
     back();
     wait(1.5);
     EXPECT_TRUE(hasEvent("enter f1_main"));

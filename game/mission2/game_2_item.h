@@ -1,7 +1,7 @@
 #pragma once
 // An answer balloon of mission 2's quiz: it carries one answer picture, and
 // its first tap hands that answer to the quiz; from then on (or once the
-// quiz has judged another balloon) it only swallows taps on itself.
+// quiz has judged another balloon) a tap on it is taken and does nothing.
 #include "engine/graphics/sprite.h"
 
 class game_2_item : public engine::Sprite {

@@ -94,7 +94,7 @@ TEST_F(Mission2IntroTest, BackAndKeysLeaveForTheGroundFloorWithTheMusicStoppedBe
 
 TEST_F(Mission2IntroTest, AnArrivalMovieThatCannotBeReadLetsTheChildGoOnOnceTheEngineIsDue) {
     endGame();
-    options.assets = ::testing::TempDir();  // nothing at all: no movie, picture or sound
+    withoutAssets();  // no pictures, movies or sounds at all
     launch();
     intro = openScene<game_2_intro>();
     ASSERT_NE(intro, nullptr);

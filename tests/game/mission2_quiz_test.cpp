@@ -350,7 +350,7 @@ TEST_F(Mission2QuizTest, InTheAdFreeWindowNothingIsAskedForButLeavingStillHidesT
 }
 
 TEST_F(Mission2QuizTest, WithEveryAssetMissingTheQuizStillAsksItsQuestionsAndLeaves) {
-    options.assets = ::testing::TempDir();  // no pictures, movies or sounds at all
+    withoutAssets();  // no pictures, movies or sounds at all
     launch();
     openQuiz();
     atSecond(8.0);

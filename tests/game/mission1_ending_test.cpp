@@ -73,6 +73,18 @@ TEST_F(MissionOneEndingTest, ATapLeavesWithTheMusicOnWhileTheBackButtonAndAnyKey
     }
 }
 
+TEST_F(MissionOneEndingTest, AnAwardStillUpWhenAKeyLeavesGoesWithTheEnding) {
+    launch();
+    engine::Settings::get().setInt("mission_6", 4);
+    ASSERT_NE(openScene<game_1_ending>(), nullptr);
+    atSecond(2.5);
+    ASSERT_TRUE(hasEvent("enter popup_archive"));
+    back();
+    wait(1.5);
+    EXPECT_TRUE(hasEvent("log popup_archive::~popup_archive()"));
+    EXPECT_TRUE(hasEvent("enter f1_main"));
+}
+
 class MissionOneWithoutAssetsTest : public MissionFixture {
 protected:
     void SetUp() override {

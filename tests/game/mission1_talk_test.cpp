@@ -124,4 +124,23 @@ TEST_F(MissionOneTalkTest, BackAndKeyLeaveWithTheMusicStoppedAlsoWhileTheIrisClo
     }
 }
 
+TEST_F(MissionOneTalkTest, AKeyInTheFrameTheHoseGameIsDueWinsAsTheFirstChangeAskedFor) {
+    game_1_talk* talk = openScene<game_1_talk>();
+    ASSERT_NE(talk, nullptr);
+    atSecond(2.5);
+    tap(512, 384);
+    wait(0.5);
+    tap(512, 384);
+    frames(1);
+    ASSERT_EQ(talk->getStep(), 100);
+    frames(148);
+    clearTrace();
+    key(31);  // delivered before the timed step of the same frame runs
+    frames(1);
+    wait(1.5);
+    EXPECT_EQ(countEvent("enter LoadingScene"), 1);
+    EXPECT_TRUE(hasEvent("enter f1_main"));
+    EXPECT_FALSE(hasEvent("enter game_1_main"));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The plain title: its door, its voices, the promotion draw and the ad-free
 // window by date, the quit question on the back key, the video button and
 // the video's events.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -303,7 +305,9 @@ TEST_F(TitleTest, QuitCancelLeavesTheTitleAsItWas) {
 TEST_F(TitleTest, QuitQuestionWithoutItsButtonPicturesCanStillBeAnswered) {
     launch();
     const std::filesystem::path pack = engine::assetRoot();
-    const std::filesystem::path partial = ::testing::TempDir() + "hosehall-partial-assets";
+    // A folder of this process's own: other checkouts run this test at the same time.
+    const std::filesystem::path partial =
+        ::testing::TempDir() + "hosehall-partial-assets-" + std::to_string(getpid());
     std::filesystem::remove_all(partial);
     // The pack, file by file as links, less the popups' button pictures.
     for (const auto& e : std::filesystem::recursive_directory_iterator(pack)) {

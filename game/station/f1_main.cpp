@@ -3,12 +3,9 @@
 #include <cstdlib>
 
 #include "engine/action/actions.h"
-#include "engine/action/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
-#include "engine/graphics/sprite_frame_cache.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/movie/movie.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
@@ -16,8 +13,6 @@
 #include "parents/shop_icn.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
-#include "shell/index_page.h"
-#include "shell/index_xmas.h"
 #include "shell/scene_pattern.h"
 #include "shell/title_parts.h"
 #include "station/alarm.h"
@@ -35,18 +30,6 @@
 
 namespace {
 f1_main* s_shared = nullptr;
-
-// A door's opening: the four frames of its sheet, 0.1 s each, staying open
-// on the last. Autoreleased; null if it could not be made.
-engine::Action* makeDoorAnimation(const char* frameName) {
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    std::vector<engine::SpriteFrame*> frames;
-    for (int n = 1; n <= 4; ++n) frames.push_back(cache->getSpriteFrameByName(engine::format(frameName, n)));
-    engine::Animation* animation = engine::Animation::create(frames, 0.1f);
-    if (!animation) return nullptr;
-    animation->setRestoreOriginalFrame(false);
-    return engine::Animate::create(animation);
-}
 
 // The touch hint on a door: at the middle of its picture, it shrinks to
 // 0.75 and then pulses between 0.75 and 0.7 for the life of the floor.
@@ -166,18 +149,16 @@ void f1_main::createBG() {
 }
 
 void f1_main::createAni() {
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("img/f1/f1_door.plist");
-    leftDoorAnimation = makeDoorAnimation("fire_f1_door_open_0%d.png");
-    rightDoorAnimation = makeDoorAnimation("fire_f1_door_open_0%d_2.png");
+    leftDoorAnimation = makeFloorDoorAnimation("img/f1/f1_door.plist", "fire_f1_door_open_0%d.png");
+    rightDoorAnimation = makeFloorDoorAnimation("img/f1/f1_door.plist", "fire_f1_door_open_0%d_2.png");
 }
 
 // --- input ------------------------------------------------------------------------
 
+// The back key leaves the alarm to the title, which ends it when it is built.
 void f1_main::onEnter() {
     engine::Layer::onEnter();
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event*) { onKeyReleased(code); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenForFloorBackKey(this, [this] { leaveForTitle(); });
 }
 
 void f1_main::callbackClose(engine::Ref*) {
@@ -189,17 +170,9 @@ void f1_main::callbackClose(engine::Ref*) {
     leaveForTitle();
 }
 
-// The title ends a running alarm itself when it is built.
-void f1_main::onKeyReleased(int keyCode) {
-    if (keyCode == engine::kKeyBack) leaveForTitle();
-}
-
 void f1_main::leaveForTitle() {
     engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
-    if (engine::Settings::get().getBool("xmas"))
-        changeScene<index_xmas>();
-    else
-        changeScene<index_page>();
+    goToTitle();
 }
 
 void f1_main::playAniDoor(door* onDoor, int step) {

@@ -53,7 +53,6 @@ public:
     void onExit() override;
 
 private:
-    void onKeyReleased(int keyCode);
     void leaveForTitle();
 
     engine::Size visibleSize;

@@ -3,9 +3,7 @@
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
-#include "engine/base/log.h"
 #include "engine/movie/movie.h"
-#include "shell/language.h"
 #include "station/trophy_counter.h"
 
 fireman_1* fireman_1::gameWithName(const char* movie, int width, int height) {
@@ -44,9 +42,8 @@ void fireman_1::onEnter() {
 
 // A tap and a drag alike: he stays where he is let go.
 void fireman_1::letGo() {
-    engine::Audio& audio = engine::Audio::get();
-    audio.stopEffect(voiceId);
-    voiceId = audio.playEffect(engine::format("snd/voice/mivo_%d_%d.mp3", std::rand() % 3 + 1, languageBit()));
+    engine::Audio::get().stopEffect(voiceId);
+    voiceId = sayRandomLine("snd/voice/mivo_%d_%d.mp3");
     if (kind == 0) {
         static const char* const reactions[] = {"hi", "dance", "groove"};
         if (movie) movie->gotoAndPlay("fireman_01", reactions[std::rand() % 3]);

@@ -3,9 +3,7 @@
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
-#include "engine/base/log.h"
 #include "engine/movie/movie.h"
-#include "shell/language.h"
 
 fireman_3* fireman_3::gameWithName(const char* movie, int width, int height) {
     return makeProp<fireman_3>(movie, width, height);
@@ -36,9 +34,8 @@ void fireman_3::onEnter() {
 }
 
 void fireman_3::letGo() {
-    engine::Audio& audio = engine::Audio::get();
-    audio.stopEffect(voiceId);
-    voiceId = audio.playEffect(engine::format("snd/voice/strong_%d_%d.mp3", std::rand() % 3 + 1, languageBit()));
+    engine::Audio::get().stopEffect(voiceId);
+    voiceId = sayRandomLine("snd/voice/strong_%d_%d.mp3");
     if (kind == 1 && movie) movie->gotoAndPlay("fireman_03", "breath");
 }
 

@@ -49,6 +49,7 @@ TEST_F(StationSeasonalTest, SantaTouchedPlaysASoundLeavesAPuffAndGoes) {
 TEST_F(StationSeasonalTest, SantaWithNoFloorLiveStillGoesQuietly) {
     launch();
     showScene(touch_probe::createScene());
+    touch_probe::touches = 0;
     santa* s = santa::gameWithName("lwf/santa_motion/santa_motion.lwf", 300, 300);
     ASSERT_NE(s, nullptr);
     s->setPosition(500, 400);

@@ -16,9 +16,13 @@
 #include "shell/scene_pattern.h"
 #include "shell/title_parts.h"
 #include "station/alarm.h"
+#include "puzzles/puzzle_1_intro.h"
+#include "puzzles/puzzle_2_main.h"
 #include "station/b1_main.h"
 #include "station/back_button.h"
+#include "station/car.h"
 #include "station/door.h"
+#include "station/f1_poleman.h"
 #include "station/f2_main.h"
 #include "station/fireman_1.h"
 #include "station/fireman_3.h"
@@ -27,6 +31,9 @@
 #include "station/santa.h"
 #include "station/scrolling_floor.h"
 #include "station/tv.h"
+#include "station/water.h"
+#include "station/water_btn.h"
+#include "station/xmastree.h"
 
 namespace {
 f1_main* s_shared = nullptr;
@@ -133,11 +140,33 @@ void f1_main::createBG() {
         strong->setScale(0.8f);
         if (strong->movie) strong->movie->gotoAndPlay("fireman_03", "breath");
     }
+    // Above the top edge, out of sight, until his slide.
+    f1_poleman* poleman = f1_poleman::gameWithName("lwf/fire_man_02/fire_man_02.lwf", 300, 300);
+    if (poleman) {
+        place(poleman, 540, 930, 10);
+        poleman->moveDown();
+        if (poleman->frontMovie) poleman->frontMovie->gotoAndPlay("fireman_02", "pole");
+        poleman->setScale(0.8f);
+    }
+    firstCar = car::gameWithName("lwf/fire_car_01/fire_car_01.lwf", 500, 560);
+    place(firstCar, 1380, 330, 5);
+    if (firstCar) firstCar->kind = 2;
+    secondCar = car::gameWithName("lwf/fire_car_02/fire_car_02.lwf", 500, 500);
+    place(secondCar, 2100, 295, 5);
+    if (secondCar) secondCar->kind = 1;
+    picture("img/f1/fire_f1_obj_pipe.png", 2523, 565, 7);
+    if (water_btn* valve = water_btn::gameWithName("img/f1/fire_f1_obj_button.png")) {
+        place(valve, 2320, 570, 5);
+        valve->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    }
+    waterProp = water::gameWithName("lwf/fire_f1_water/fire_f1_water.lwf", 270, 300);
+    place(waterProp, 2422, 248, 6);
 
     if (downDoor) addTouchHint(downDoor);
     if (upDoor) addTouchHint(upDoor);
 
     if (engine::Settings::get().getBool("xmas")) {
+        place(xmastree::gameWithName("lwf/tree_light/tree_light.lwf", 240, 400), 2700, 320, 7);
         place(santa::gameWithName("lwf/santa_motion/santa_motion.lwf", 300, 300), santa::drawPlace(), 130, 11);
         picture("img/xmas/fire_f1_socks.png", 740, 300, 1);
     }
@@ -210,6 +239,23 @@ void f1_main::hideSiren() { endAlarm(this, alarmLight, alarmTv, kGroundFloorAlar
 
 void f1_main::createDark() { closeIris(hole); }
 
+void f1_main::startPuzzle1() { openPuzzle1(); }
+
+void f1_main::openPuzzle1() { changeScene<puzzle_1_intro>(); }
+
+void f1_main::startPuzzle2() { changeScene<puzzle_2_main>(); }
+
+void f1_main::feelWater() {
+    if (!waterProp || waterProp->state != water::kIdle) return;
+    waterProp->state = water::kPouring;
+    if (waterProp->movie) waterProp->movie->gotoAndPlay("water", "pour");
+    engine::Audio::get().playEffect("snd/sfx/water1.mp3");
+}
+
+void f1_main::car2Ani() {
+    if (secondCar && secondCar->movie) secondCar->movie->gotoAndPlay("firecar_02", "breath");
+}
+
 void f1_main::moveb1Floor() { changeScene<b1_main>(); }
 
 void f1_main::move2Floor() { changeScene<f2_main>(); }
@@ -223,7 +269,10 @@ void f1_main::onExit() {
     engine::Layer::onExit();
     leaveStageCleanup(this);
     content = nullptr;
+    firstCar = nullptr;
+    secondCar = nullptr;
     hole = nullptr;
+    waterProp = nullptr;
     alarmTv = nullptr;
     alarmLight = nullptr;
     scrollView = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // The ground floor, the hub every mission, puzzle and floor returns to: a
 // hall two pictures wide that the child drags sideways, with the doors to
-// the basement and the upper floor, the alarm light and TV, the telephone
-// fireman and the strong fireman, and at Christmas a Santa and the socks.
+// the basement and the upper floor, the two fire engines that open the
+// vehicle puzzles, the pole and its fireman, the valve and the water, the
+// alarm light and TV, the telephone fireman and the strong fireman, and at
+// Christmas a tree, a Santa and the socks.
 // It opens with the iris, shows the back button and a promotion widget,
 // and 50 s after it is entered the alarm goes off.
 #include <cstdint>
@@ -16,9 +18,11 @@ class Action;
 class Ref;
 class Sprite;
 }  // namespace engine
+class car;
 class door;
 class light;
 class tv;
+class water;
 
 class f1_main : public engine::Layer, public engine::ScrollViewDelegate {
 public:
@@ -43,6 +47,17 @@ public:
     void moveb1Floor();
     void move2Floor();
 
+    // The puzzle popup's start button: each replaces the running scene
+    // through its loader.
+    void startPuzzle1();
+    void openPuzzle1();
+    void startPuzzle2();
+
+    // The valve starts the idle water; the delivered water plays the
+    // second engine.
+    void feelWater();
+    void car2Ani();
+
     // Where Santa puts his puff; null once the floor has left the stage.
     engine::ScrollView* getScrollView() const { return scrollView; }
 
@@ -57,7 +72,10 @@ private:
 
     engine::Size visibleSize;
     engine::Layer* content = nullptr;  // every prop; the scroll view owns it
+    car* firstCar = nullptr;
+    car* secondCar = nullptr;
     engine::Sprite* hole = nullptr;    // the iris's opening
+    water* waterProp = nullptr;
     tv* alarmTv = nullptr;
     light* alarmLight = nullptr;
     engine::ScrollView* scrollView = nullptr;

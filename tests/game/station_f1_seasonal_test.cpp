@@ -5,6 +5,7 @@
 #include "popup_fixture.h"
 #include "station/burger.h"
 #include "station/santa.h"
+#include "station/xmastree.h"
 #include "station_fixture.h"
 
 namespace {
@@ -60,6 +61,26 @@ TEST_F(StationSeasonalTest, SantaWithNoFloorLiveStillGoesQuietly) {
     EXPECT_EQ(find("santa"), nullptr);
     EXPECT_EQ(find("ParticleSystem"), nullptr);
     EXPECT_EQ(touch_probe::touches, 0);
+}
+
+TEST_F(StationSeasonalTest, ChristmasTreeStandsOnlyAtChristmasAndKeepsItsTouchesFromTheHall) {
+    openFloor();
+    EXPECT_EQ(prop<xmastree>(), nullptr);
+    engine::Settings::get().setBool("xmas", true);
+    openFloor();
+    xmastree* tree = prop<xmastree>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->getPosition(), engine::Vec2(2700, 320));
+    EXPECT_EQ(tree->getLocalZOrder(), 7);
+    EXPECT_EQ(tree->getFile(), "img/xmas/fire_f1_tree.png");
+    ASSERT_NE(tree->movie, nullptr);
+    EXPECT_EQ(tree->movie->getPath(), "lwf/tree_light/tree_light.lwf");
+    EXPECT_EQ(tree->movie->getPosition(), engine::Vec2(-10, 400));
+
+    scrollTo(2700);
+    const float before = offset();
+    press(onScreen(tree), 10, engine::Vec2(-8, 0));
+    EXPECT_EQ(offset(), before);
 }
 
 TEST_F(StationSeasonalTest, SandwichFiremanLetsEveryTouchThroughAndLoopsHisBreath) {

@@ -54,20 +54,12 @@ bool b1_main::init() {
 }
 
 void b1_main::createBG() {
-    const float H = visibleSize.height;
     const bool chinese = languageIndex() == 2;
-    engine::Sprite* background =
-        engine::Sprite::create(chinese ? "img/b1/fire_b1_bg_1.png" : "img/b1/fire_b1_bg.png");
-    const float width = background ? background->getContentSize().width : 0;
-
-    ScrollingFloor floor = addScrollingFloor(this, this, width);
+    ScrollingFloor floor =
+        addPictureFloor(this, this, {chinese ? "img/b1/fire_b1_bg_1.png" : "img/b1/fire_b1_bg.png"});
     content = floor.content;
     scrollView = floor.view;
     if (!content) return;
-    if (background) {
-        background->setPosition(width / 2, H / 2);
-        content->addChild(background, 1);
-    }
     doorAnimation = makeFloorDoorAnimation("img/f1/f1_door.plist", "fire_f1_door_open_0%d.png");
 
     if (door* up = door::gameWithName("img/f1/fire_f1_door_open_01.png")) {

@@ -73,24 +73,11 @@ bool f2_main::init() {
 
 void f2_main::createBG() {
     const float H = visibleSize.height;
-    engine::Sprite* left = engine::Sprite::create("img/f2/fire_f2_bg_01.png");
-    engine::Sprite* right = engine::Sprite::create("img/f2/fire_f2_bg_02.png");
-    const float w1 = left ? left->getContentSize().width : 0;
-    const float w2 = right ? right->getContentSize().width : 0;
-
-    ScrollingFloor floor = addScrollingFloor(this, this, w1 + w2, /*openAtRightEnd=*/true);
+    ScrollingFloor floor =
+        addPictureFloor(this, this, {"img/f2/fire_f2_bg_01.png", "img/f2/fire_f2_bg_02.png"}, /*openAtRightEnd=*/true);
     content = floor.content;
     scrollView = floor.view;
     if (!content) return;
-
-    if (left) {
-        left->setPosition(w1 / 2, H / 2);
-        content->addChild(left, 1);
-    }
-    if (right) {
-        right->setPosition(w1 + w2 / 2, H / 2);
-        content->addChild(right, 1);
-    }
 
     // The sandwich fireman stands behind his door, one z lower.
     if (burger* eater = burger::gameWithName("lwf/fire_f2_sandwich/fire_f2_sandwich.lwf", 220, 290)) {

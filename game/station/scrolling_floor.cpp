@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_frame_cache.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings.h"
@@ -38,6 +39,29 @@ ScrollingFloor addScrollingFloor(engine::Layer* floor, engine::ScrollViewDelegat
 
     out.content = content;
     out.view = view;
+    return out;
+}
+
+ScrollingFloor addPictureFloor(engine::Layer* floor, engine::ScrollViewDelegate* delegate,
+                               std::initializer_list<const char*> pictures, bool openAtRightEnd) {
+    std::vector<engine::Sprite*> backgrounds;
+    float width = 0;
+    for (const char* picture : pictures) {
+        engine::Sprite* background = engine::Sprite::create(picture);
+        backgrounds.push_back(background);
+        if (background) width += background->getContentSize().width;
+    }
+    ScrollingFloor out = addScrollingFloor(floor, delegate, width, openAtRightEnd);
+    if (!out.content) return out;
+    const float H = engine::Director::getInstance()->getVisibleSize().height;
+    float left = 0;
+    for (engine::Sprite* background : backgrounds) {
+        if (!background) continue;
+        const float w = background->getContentSize().width;
+        background->setPosition(left + w / 2, H / 2);
+        out.content->addChild(background, 1);
+        left += w;
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // background pictures together, not bouncing, clipped to the screen, at z 5
 // of the floor layer. A prop's position is in the content's coordinates.
 #include <functional>
+#include <initializer_list>
 
 #include "engine/action/animation.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,12 @@ struct ScrollingFloor {
 // made.
 ScrollingFloor addScrollingFloor(engine::Layer* floor, engine::ScrollViewDelegate* delegate, float floorWidth,
                                  bool openAtRightEnd = false);
+
+// The same, as wide as `pictures` side by side: each picture is made and
+// added to the content at z 1, left to right, centred on the screen's
+// height. A picture that cannot be loaded adds no width.
+ScrollingFloor addPictureFloor(engine::Layer* floor, engine::ScrollViewDelegate* delegate,
+                               std::initializer_list<const char*> pictures, bool openAtRightEnd = false);
 
 // A floor door's opening, which the floor builds once and runs again on
 // every opening: the frames `framePattern` with 1, 2, 3, 4 from the sheet

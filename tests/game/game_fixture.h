@@ -16,6 +16,8 @@
 // "host trackEvent (I)V 100"); frameOf() gives the frame.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -67,7 +69,8 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        storePath_ = ::testing::TempDir() + "hosehall-" + name + ".xml";
+        // Of this process too: other checkouts run the same tests at the same time.
+        storePath_ = ::testing::TempDir() + "hosehall-" + name + "-" + std::to_string(getpid()) + ".xml";
         std::remove(storePath_.c_str());
         options.storeFile = storePath_;
     }

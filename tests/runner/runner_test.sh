@@ -54,8 +54,9 @@ check "trace lines are FRAME KIND" $(grep -vqE '^[0-9]+ [a-z-]+( |$)|^[A-Za-z_0-
 
 # Scenarios: each "# expect:" line must appear in the trace, in order, and no
 # "# reject:" line anywhere. A line that starts with a frame number must match
-# whole; otherwise only the part after the frame counts. "# args:" gives the
-# runner's options.
+# whole; otherwise only the part after the frame counts, and a line of `tree`
+# counts whole without its indent ("puzzle_car tag=-1 z=9 ..."). "# args:"
+# gives the runner's options.
 here=$(dirname "$0")
 for script in "$here"/scenarios/*.script; do
   name=$(basename "$script" .script)
@@ -69,6 +70,8 @@ expects = [l[len("# expect: "):] for l in lines if l.startswith("# expect: ")]
 rejects = [l[len("# reject: "):] for l in lines if l.startswith("# reject: ")]
 trace = [l.rstrip("\n") for l in open(sys.argv[2])]
 def same(line, want):
+    if line.startswith(" ") and line.strip() == want:
+        return True
     return (line if want.split(" ", 1)[0].isdigit() else line.split(" ", 1)[-1]) == want
 for bad in rejects:
     if any(same(line, bad) for line in trace):

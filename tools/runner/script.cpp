@@ -1,9 +1,13 @@
 #include "script.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -91,6 +95,30 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
         result.commands.push_back(std::move(cmd));
     }
     return result;
+}
+
+bool loadScript(const std::string& path, ParseResult& out, std::string& unreadable) {
+    std::string text;
+    if (path == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+    } else {
+        // A folder opens but cannot be read: that is no script either.
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        bool ok = file != nullptr;
+        char buf[8192];
+        for (size_t n; ok && (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
+        if (ok && std::ferror(file)) ok = false;
+        int err = errno;
+        if (file) std::fclose(file);
+        if (!ok) {
+            unreadable = "cannot read " + path + ": " + std::strerror(err);
+            return false;
+        }
+    }
+    out = parseScript(text, path == "-" ? "<stdin>" : path);
+    return true;
 }
 
 }  // namespace runner

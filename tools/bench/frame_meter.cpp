@@ -1,0 +1,57 @@
+#include "tools/bench/frame_meter.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "tools/bench/allocations.h"
+#include "tools/bench/gl_spy.h"
+
+namespace bench {
+
+namespace {
+double microseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+}  // namespace
+
+void FrameMeter::restart() {
+    last_ = Clock::now();
+    allocations_ = allocations::count();
+    bytes_ = allocations::bytes();
+    calls_ = gl_spy::calls();
+}
+
+void FrameMeter::drawFrame(engine::Node* runningScene) {
+    const Clock::time_point start = Clock::now();
+    inner_->drawFrame(runningScene);
+    const Clock::time_point end = Clock::now();
+    FrameRecord r;
+    r.tickUs = microseconds(start - last_);
+    r.drawUs = microseconds(end - start);
+    r.allocations = allocations::count() - allocations_;
+    r.allocatedBytes = allocations::bytes() - bytes_;
+    r.glCalls = gl_spy::calls() - calls_;
+    r.sceneChange = sceneChange_;
+    sceneChange_ = false;
+    records_.push_back(r);
+    // The record's own growth is the bench's, not the frame's.
+    restart();
+}
+
+long long residentBytes() {
+    long long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long heapInUseBytes() {
+    struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+}  // namespace bench

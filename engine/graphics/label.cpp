@@ -21,6 +21,11 @@ Label* make(const std::string& text, const std::string& font, bool system, float
     return l;
 }
 
+unsigned long long nextRevision() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
 // Decodes one UTF-8 code point, advancing i; malformed bytes count as one.
 unsigned nextCodePoint(const std::string& s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
@@ -58,6 +63,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 
 Label* Label::create() { return make("", "", true, 12, {}, TextHAlignment::LEFT, TextVAlignment::TOP); }
 
+Label::Label() : revision_(nextRevision()) {}
+
 bool Label::init() {
     Node::init();
     setAnchorPoint({0.5f, 0.5f});
@@ -91,9 +98,16 @@ void Label::setDimensions(float width, float height) {
     updateSize();
 }
 
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    hAlign_ = h;
+    vAlign_ = v;
+    revision_ = nextRevision();
+}
+
 void Label::setMeasuredSize(const Size& size) { setContentSize(size); }
 
 void Label::updateSize() {
+    revision_ = nextRevision();
     if (dimensions_.width > 0 && dimensions_.height > 0) {
         setContentSize(dimensions_);
         return;

@@ -40,10 +40,10 @@ public:
 
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
-    void setAlignment(TextHAlignment h) { hAlign_ = h; }
-    void setAlignment(TextHAlignment h, TextVAlignment v) { hAlign_ = h; vAlign_ = v; }
-    void setHorizontalAlignment(TextHAlignment h) { hAlign_ = h; }
-    void setVerticalAlignment(TextVAlignment v) { vAlign_ = v; }
+    void setAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+    void setAlignment(TextHAlignment h, TextVAlignment v);
+    void setHorizontalAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+    void setVerticalAlignment(TextVAlignment v) { setAlignment(hAlign_, v); }
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
 
@@ -53,10 +53,14 @@ public:
 
     // The backend, once it has shaped the text, may set the true size.
     void setMeasuredSize(const Size& size);
+    // Changes whenever the text or a setting that shapes it does, and is
+    // never the same for two labels: the backend shapes it again only then.
+    unsigned long long revision() const { return revision_; }
 
-    Label() = default;
+    Label();
 
 private:
+    // The text or its shape changed.
     void updateSize();
 
     std::string text_;
@@ -67,6 +71,7 @@ private:
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
     Color4B textColor_{255, 255, 255, 255};
+    unsigned long long revision_ = 0;
 };
 
 // "LEFT", "CENTER", ...

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture_cache.h"
 
 #include "engine/base/asset_root.h"
+#include "engine/base/freed_memory.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -66,14 +67,17 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
 void TextureCache::removeUnusedTextures() {
     // A texture only the cache refers to has a count of one (a pending
     // autorelease counts as a user until the pool drains).
+    bool dropped = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->referenceCount() == 1) {
             it->second->release();
             it = textures_.erase(it);
+            dropped = true;
         } else {
             ++it;
         }
     }
+    if (dropped) returnFreedMemory();
 }
 
 void TextureCache::removeTexture(Texture* texture) {

@@ -36,6 +36,11 @@ std::weak_ptr<int>& tickToken() {
     return token;
 }
 
+unsigned long long nextRevision() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
 // Paths already warned about in this run: a snowflake made every second
 // from a missing movie says so once.
 std::set<std::string>& warned() {
@@ -55,7 +60,7 @@ void ensureTick() {
 }
 }  // namespace
 
-Movie::Movie() { registry().push_back(this); }
+Movie::Movie() : revision_(nextRevision()) { registry().push_back(this); }
 
 Movie::~Movie() {
     auto& r = registry();
@@ -82,6 +87,7 @@ bool Movie::initWithFile(const std::string& lwfPath) {
         log("warning: cannot load movie \"%s\": %s", lwfPath.c_str(), error.c_str());
     setContentSize(description_.size);
 
+    revision_ = nextRevision();
     tracks_.clear();
     for (const MovieTimeline& tl : description_.timelines) {
         Track t;
@@ -117,6 +123,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
         t.requested = currentFrame();
         ++t.serial;
     }
+    revision_ = nextRevision();
     const MovieLabel& l = description_.timelines[track].labels[static_cast<size_t>(label)];
     for (const std::string& name : l.loads) {
         int k = trackOf(name);
@@ -126,6 +133,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
 
 void Movie::appear(size_t track) {
     tracks_[track].present = true;
+    revision_ = nextRevision();
     const MovieTimeline& tl = description_.timelines[track];
     if (!tl.start.empty()) startSegment(track, tl.labelIndex(tl.start), 0);
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {

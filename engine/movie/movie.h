@@ -72,6 +72,10 @@ public:
     // "lwf/a/a.lwf[root:idle@3:playing,main:breath@0:stopped]", as `tree`
     // prints it.
     std::string describe() const;
+    // Changes whenever the labels shown or the instances present do, and
+    // is never the same for two movies: what the stand-in box names is
+    // made again only then.
+    unsigned long long revision() const { return revision_; }
 
     // One frame of every movie on the stage; the scheduler calls it.
     static void tickAll();
@@ -123,6 +127,7 @@ private:
     std::vector<Request> pending_;    // at most one per instance name
     std::vector<Handler> handlers_;
     int nextHandlerId_ = 1;
+    unsigned long long revision_ = 0;
 };
 
 }  // namespace engine

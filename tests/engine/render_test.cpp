@@ -385,6 +385,82 @@ TEST_F(RenderTest, ScrollViewClipsItsContentToTheView) {
     EXPECT_TRUE(near(kRed, at(900, 700)));
 }
 
+// --- culling ---------------------------------------------------------------------------
+
+// What cannot be seen costs no drawing; what shows by as much as a pixel is
+// drawn. Each sprite has a picture of its own, so each one drawn is a draw
+// call of its own. The cases stand straight in the scene and again inside a
+// clipping node (whose full-screen stencil is one more draw).
+class CullingTest : public RenderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CullingTest, OnlyQuadsThatReachTheScreenAreDrawn) {
+    struct Case {
+        const char* what;
+        Vec2 centre;  // of a 64 x 64 sprite
+        float rotation;
+        bool seen;
+        Vec2 probe;  // a point of it on screen
+    };
+    const Case cases[] = {
+        {"left of the screen", {-40, 300}, 0, false, {}},
+        {"touching the left edge from outside", {-32, 400}, 0, false, {}},
+        {"a pixel over the left edge", {-24, 200}, 0, true, {4, 200}},
+        {"above the screen", {500, 800}, 0, false, {}},
+        {"a pixel into the top", {600, 792}, 0, true, {600, 764}},
+        {"right of the visible width", {1056, 300}, 0, false, {}},
+        {"below, its box alone out of sight", {300, -36}, 0, false, {}},
+        {"below, turned so that a corner comes in", {512, -36}, 45, true, {512, 4}},
+    };
+    Node* parent = scene_;
+    if (GetParam()) {
+        ClippingNode* clip = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255)));
+        scene_->addChild(clip);
+        parent = clip;
+    }
+    int seen = GetParam() ? 1 : 0;
+    for (const Case& c : cases) {
+        Sprite* s = Sprite::createWithTexture(solid(8, 8, Color4B(255, 0, 0, 255)));
+        s->setScale(8);
+        s->setPosition(c.centre);
+        s->setRotation(c.rotation);
+        parent->addChild(s);
+        seen += c.seen ? 1 : 0;
+    }
+    frame();
+    EXPECT_EQ(seen, gfx_->renderer()->lastFrameDrawCalls());
+    for (const Case& c : cases) {
+        if (!c.seen) continue;
+        EXPECT_TRUE(near(kRed, at(c.probe.x, c.probe.y))) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheSceneAndInAClip, CullingTest, ::testing::Bool());
+
+TEST_F(RenderTest, InsideAScrollViewOnlyWhatReachesItsViewIsDrawn) {
+    ScrollView* sv = ScrollView::create(Size(256, 256));
+    sv->setPosition(128, 128);
+    scene_->addChild(sv);
+    auto add = [&](Vec2 centre) {
+        Sprite* s = Sprite::createWithTexture(solid(8, 8, Color4B(255, 0, 0, 255)));
+        s->setScale(8);
+        s->setPosition(centre);
+        sv->addChild(s);
+    };
+    add({100, 100});  // inside the view
+    add({280, 100});  // a pixel over the view's right edge (248 .. 312 against 256)
+    add({400, 100});  // on screen, but outside the view
+    add({100, -200});  // below the view and the screen
+    frame();
+    EXPECT_EQ(2, gfx_->renderer()->lastFrameDrawCalls());
+    EXPECT_TRUE(near(kRed, at(228, 228)));
+    EXPECT_TRUE(near(kRed, at(380, 228)));  // the last pixel of the view
+    EXPECT_TRUE(near(kBlack, at(388, 228)));
+    sv->setClippingToBounds(false);
+    frame();
+    EXPECT_EQ(3, gfx_->renderer()->lastFrameDrawCalls());
+    EXPECT_TRUE(near(kRed, at(528, 228)));
+}
+
 // --- render textures -----------------------------------------------------------------
 
 // Mission 3's veil: black at alpha A, with the light's alpha punched out of

@@ -1,5 +1,6 @@
 #include "tools/bench/frame_meter.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ void FrameMeter::restart() {
 void FrameMeter::drawFrame(engine::Node* runningScene) {
     const Clock::time_point start = Clock::now();
     inner_->drawFrame(runningScene);
+    if (finish_) glFinish();
     const Clock::time_point end = Clock::now();
     FrameRecord r;
     r.tickUs = microseconds(start - last_);

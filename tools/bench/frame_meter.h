@@ -1,9 +1,7 @@
 #pragma once
 // Stands between the director and the GL renderer and measures each frame:
 // the tick (from the end of the last frame to the start of this one's
-// drawing), the drawing (the time to send it: frames end as the runner's
-// do, nothing waits for the rasteriser), and the C++ allocations and GL
-// calls in between.
+// drawing), the drawing, and the C++ allocations and GL calls in between.
 #include <chrono>
 #include <vector>
 
@@ -24,6 +22,12 @@ class FrameMeter : public engine::Renderer {
 public:
     explicit FrameMeter(engine::Renderer* inner) : inner_(inner) {}
 
+    // Wait for each frame's drawing to be done before taking its time, so a
+    // frame pays for its own (the frames run as fast as they can, and the
+    // rasteriser's threads would otherwise still be drawing the last ones).
+    // Off, frames end as the runner's do.
+    void setFinishEachFrame(bool on) { finish_ = on; }
+
     // The next frame's tick counts from now (not from before the script's
     // own work between frames).
     void restart();
@@ -42,6 +46,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     engine::Renderer* inner_;
+    bool finish_ = true;
     bool sceneChange_ = false;
     Clock::time_point last_ = Clock::now();
     long long allocations_ = 0, bytes_ = 0, calls_ = 0;

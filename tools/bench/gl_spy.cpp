@@ -208,6 +208,13 @@ GLint GL_APIENTRY glGetAttribLocation(GLuint program, const GLchar* name) {
     return at;
 }
 
+void GL_APIENTRY glBindAttribLocation(GLuint program, GLuint index, const GLchar* name) {
+    HH_REAL(glBindAttribLocation);
+    seen();
+    shadow().programs[program].attribs[name] = static_cast<GLint>(index);
+    real(program, index, name);
+}
+
 GLint GL_APIENTRY glGetUniformLocation(GLuint program, const GLchar* name) {
     HH_REAL(glGetUniformLocation);
     seen();

@@ -32,12 +32,13 @@ const char* kUsage =
     "hosehall-run --shots does, then on the scene it leads to prints:\n"
     "  draw       the renderer's time a frame and a minimal raw-GL loop's for the same quads,\n"
     "             textures and state (blocks of 60 frames, each block ended with glFinish,\n"
-    "             median of --blocks, default 10), with and without the alpha-test line\n"
+    "             median of --blocks, default 20), with and without the alpha-test line\n"
     "  GL calls   a drawn frame's, the renderer's and the raw loop's\n"
     "  rebuilds   --rebuild SCRIPT played --rebuilds times (default 40): the frame the old\n"
     "             scene leaves and the new one is built, the worst frame, and memory\n"
-    "  steady     --frames frames (default 600) ticked and drawn as the runner does: the tick,\n"
-    "             C++ allocations and GL calls a frame, and memory from first to last\n"
+    "  steady     300 frames ticked and drawn: the tick, C++ allocations and GL calls a frame\n"
+    "  memory     over --frames frames (default 1200) drawn as the runner draws them\n"
+    "Frames are timed each waited for (glFinish) but for the memory run's.\n"
     "--during SCRIPT is played over and over while measuring (a scroll, say).\n"
     "--threads N sets the software rasteriser's threads (LP_NUM_THREADS).\n"
     "Lines \"# args: ...\" in SCRIPT give default options; script paths in them are taken\n"
@@ -104,8 +105,8 @@ std::vector<std::string> argsLines(const std::string& scriptPath) {
 struct Options {
     engine::HeadlessOptions session;
     std::string script, during, rebuild;
-    int frames = 600;
-    int blocks = 10;
+    int frames = 1200;
+    int blocks = 20;
     int rebuilds = 40;
     int threads = 0;
 };
@@ -219,8 +220,12 @@ void reportSceneChanges(const std::vector<bench::FrameRecord>& frames, size_t fr
 
 // --- the renderer against the raw loop -----------------------------------------------
 
+// Times are medians over the blocks; ratios the median of each block's
+// ratio to the raw loop's blocks right after it, which holds when the
+// machine's speed drifts.
 struct DrawFigures {
     double renderer = 0, raw = 0, rawAlpha = 0;
+    double ratio = 0, ratioAlpha = 0;
     long long rendererCalls = 0, rawCalls = 0;
     int drawCalls = 0;
     size_t quads = 0;
@@ -285,30 +290,43 @@ bool measureDraw(Bench& b, DrawFigures& out) {
     out.renderer = median(r);
     out.raw = median(raw);
     out.rawAlpha = median(alpha);
+    std::vector<double> ratio, ratioAlpha;
+    for (size_t i = 0; i < r.size(); ++i) {
+        ratio.push_back(r[i] / raw[i]);
+        ratioAlpha.push_back(r[i] / alpha[i]);
+    }
+    out.ratio = median(ratio);
+    out.ratioAlpha = median(ratioAlpha);
     return true;
 }
 
 // --- frames as the runner draws them ---------------------------------------------------
 
-void measureSteady(Bench& b) {
+// Ticks and draws `frames` frames (or plays --during for as long); false if
+// nothing drew.
+bool playFrames(Bench& b, int frames, size_t& first, long long& rssMost) {
     std::vector<bench::FrameRecord>& rec = b.meter->records();
-    bench::gl_spy::setCounting(true);
-    const long long rss0 = bench::residentBytes(), heap0 = bench::heapInUseBytes();
-    long long rssMax = rss0;
-    const size_t first = rec.size();
+    first = rec.size();
+    rssMost = 0;
     b.meter->restart();
-    while (rec.size() - first < static_cast<size_t>(b.options.frames) && !b.session->ended()) {
+    while (rec.size() - first < static_cast<size_t>(frames) && !b.session->ended()) {
         const size_t had = rec.size();
         if (b.during.commands.empty()) b.session->frames(1);
         else b.playDuring();
         if (rec.size() == had) break;  // nothing draws (paused)
-        if ((rec.size() - first) % 60 == 0) rssMax = std::max(rssMax, bench::residentBytes());
+        if ((rec.size() - first) % 60 == 0) rssMost = std::max(rssMost, bench::residentBytes());
     }
+    return rec.size() > first;
+}
+
+void measureSteady(Bench& b) {
+    std::vector<bench::FrameRecord>& rec = b.meter->records();
+    bench::gl_spy::setCounting(true);
+    size_t first = 0;
+    long long unused = 0;
+    const bool drew = playFrames(b, 300, first, unused);
     bench::gl_spy::setCounting(false);
-    const long long rss1 = bench::residentBytes(), heap1 = bench::heapInUseBytes();
-    glFinish();  // what is still queued is not the next phase's
-    const size_t n = rec.size() - first;
-    if (n == 0) return;
+    if (!drew) return;
     std::vector<double> tick, allocs, bytes, calls;
     long long allocFrames = 0, allocTotal = 0;
     double tickMax = 0;
@@ -321,14 +339,29 @@ void measureSteady(Bench& b) {
         allocFrames += rec[i].allocations > 0;
         allocTotal += rec[i].allocations;
     }
-    std::printf("steady: %zu frames ticked and drawn (%.0f s of game)\n", n, n / 60.0);
+    const size_t n = rec.size() - first;
+    std::printf("steady: %zu frames ticked and drawn (each finished before the next)\n", n);
     std::printf("  tick: median %.2f us, worst %.1f us\n", median(tick), tickMax);
     std::printf("  C++ allocations a frame: median %.0f (%.0f bytes); %lld in all, in %lld of %zu frames\n",
                 median(allocs), median(bytes), allocTotal, allocFrames, n);
     std::printf("  GL calls a frame (tick and draw): median %.0f\n", median(calls));
-    std::printf("  memory: resident %.1f -> %.1f MiB (most %.1f), %.2f MiB a drawn second; heap in use %.1f -> %.1f MiB\n",
-                mib(rss0), mib(rss1), mib(std::max(rssMax, rss1)), mib(rss1 - rss0) / (n / 60.0), mib(heap0),
-                mib(heap1));
+}
+
+void measureMemory(Bench& b) {
+    b.meter->setFinishEachFrame(false);
+    const long long rss0 = bench::residentBytes(), heap0 = bench::heapInUseBytes();
+    size_t first = 0;
+    long long rssMost = 0;
+    playFrames(b, b.options.frames, first, rssMost);
+    const long long rss1 = bench::residentBytes(), heap1 = bench::heapInUseBytes();
+    glFinish();
+    b.meter->setFinishEachFrame(true);
+    const size_t n = b.meter->records().size() - first;
+    if (n == 0) return;
+    std::printf("memory over %zu frames drawn as the runner draws them (%.0f s of game): resident %.1f -> %.1f MiB "
+                "(most %.1f), %.2f MiB a drawn second; heap in use %.1f -> %.1f MiB\n",
+                n, n / 60.0, mib(rss0), mib(rss1), mib(std::max(rssMost, rss1)), mib(rss1 - rss0) / (n / 60.0),
+                mib(heap0), mib(heap1));
 }
 
 // --- scene changes over and over ----------------------------------------------------------
@@ -430,17 +463,17 @@ int main(int argc, char** argv) {
     DrawFigures d;
     if (measureDraw(b, d)) {
         std::printf("draw, ms a frame (median of %d blocks of 60): renderer %.3f, raw GL %.3f: ratio %.3f\n",
-                    b.options.blocks, d.renderer, d.raw, d.renderer / d.raw);
-        std::printf("  raw GL with the alpha-test line %.3f: ratio %.3f\n", d.rawAlpha, d.renderer / d.rawAlpha);
+                    b.options.blocks, d.renderer, d.raw, d.ratio);
+        std::printf("  raw GL with the alpha-test line %.3f: ratio %.3f\n", d.rawAlpha, d.ratioAlpha);
         std::printf("  a frame: %d draw calls, %zu quads; GL calls: renderer %lld, raw GL %lld: ratio %.2f\n",
                     d.drawCalls, d.quads, d.rendererCalls, d.rawCalls, double(d.rendererCalls) / double(d.rawCalls));
     }
     std::fflush(stdout);
-    // Rebuilds before the steady frames, whose queued drawing would otherwise
-    // be the heap the rebuilds' memory is read against.
     if (!rebuild.commands.empty()) measureRebuilds(b, rebuild);
     std::fflush(stdout);
     measureSteady(b);
+    std::fflush(stdout);
+    measureMemory(b);
     std::fflush(stdout);
     // The process ends here, as the runner's does.
     b.session->setTraceSink({});

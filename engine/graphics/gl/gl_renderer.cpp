@@ -57,19 +57,20 @@ void GlRenderer::drawFrame(Node* runningScene) {
     m.screen.pointsHeight = visible.height;
     m.current = m.screen;
     m.scissors.clear();
+    m.scissorBase = 0;
     m.stencilDepth = 0;
     m.drawingStencil = false;
     m.batch.resetStats();
-    m.applyTarget(m.current);
+    m.batch.setAlphaThreshold(-1);
 
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glColorMask(m.colourMask[0], m.colourMask[1], m.colourMask[2], m.colourMask[3]);
+    Pipeline clear;
+    m.batch.setPipeline(clear);
+    m.applyTarget(m.current);
+    const float black[4] = {0, 0, 0, 1};
+    m.batch.clear(true, black, true, 0);
+    Pipeline p = m.batch.pipeline();
+    std::copy(m.colourMask, m.colourMask + 4, p.colourMask);
+    m.batch.setPipeline(p);
 
     auto* fade = dynamic_cast<TransitionFade*>(runningScene);
     Node* shown = runningScene;
@@ -85,8 +86,10 @@ void GlRenderer::drawFrame(Node* runningScene) {
     }
     m.drawVideoOverScreen();
     m.batch.flush();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
+    // The frame is complete: hand it to the driver. A window's swap would,
+    // but a headless framebuffer has none, and a driver that waits for the
+    // end of a frame would otherwise keep every frame's commands.
+    glFlush();
     m.dropUnusedNodeTextures();
     lastDrawCalls_ = m.batch.drawCalls();
 }
@@ -95,12 +98,13 @@ long long GlRenderer::framesDrawn() const { return impl_->frame; }
 
 void GlRenderer::setColorMask(bool r, bool g, bool b, bool a) {
     Impl& m = *impl_;
-    m.batch.flush();
     m.colourMask[0] = r;
     m.colourMask[1] = g;
     m.colourMask[2] = b;
     m.colourMask[3] = a;
-    glColorMask(r, g, b, a);
+    Pipeline p = m.batch.pipeline();
+    std::copy(m.colourMask, m.colourMask + 4, p.colourMask);
+    m.batch.setPipeline(p);
 }
 
 // --- reading the screen --------------------------------------------------------
@@ -120,7 +124,7 @@ bool GlRenderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height)
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
         std::copy_n(&raw[static_cast<size_t>(height - 1 - y) * row], row, &rgba[static_cast<size_t>(y) * row]);
-    glBindFramebuffer(GL_FRAMEBUFFER, m.current.framebuffer);
+    m.batch.forgetState();
     return true;
 }
 
@@ -139,22 +143,25 @@ bool GlRenderer::saveScreenshot(const std::string& path) {
 void GlRenderer::Impl::recordTree(Node* root, const Transform& parentWorld) {
     commands.clear();
     deferred.clear();
+    deferredCommands.clear();
     recordClipDepth = 0;
     record(root, parentWorld, commands, false);
     if (deferred.empty()) return;
     // Non-zero global z-orders: below the tree when negative, above it when
     // positive, by value, and in tree order among equals.
-    std::stable_sort(deferred.begin(), deferred.end(), [](const Deferred& a, const Deferred& b) {
-        return a.z < b.z;
+    std::sort(deferred.begin(), deferred.end(), [](const Deferred& a, const Deferred& b) {
+        return a.z != b.z ? a.z < b.z : a.order < b.order;
     });
-    std::vector<Command> all;
+    sorted.clear();
+    auto append = [this](const Deferred& d) {
+        sorted.insert(sorted.end(), deferredCommands.begin() + static_cast<std::ptrdiff_t>(d.begin),
+                      deferredCommands.begin() + static_cast<std::ptrdiff_t>(d.end));
+    };
     size_t i = 0;
-    for (; i < deferred.size() && deferred[i].z < 0; ++i)
-        all.insert(all.end(), deferred[i].commands.begin(), deferred[i].commands.end());
-    all.insert(all.end(), commands.begin(), commands.end());
-    for (; i < deferred.size(); ++i)
-        all.insert(all.end(), deferred[i].commands.begin(), deferred[i].commands.end());
-    commands.swap(all);
+    for (; i < deferred.size() && deferred[i].z < 0; ++i) append(deferred[i]);
+    sorted.insert(sorted.end(), commands.begin(), commands.end());
+    for (; i < deferred.size(); ++i) append(deferred[i]);
+    commands.swap(sorted);
 }
 
 void GlRenderer::Impl::record(Node* node, const Transform& parentWorld, std::vector<Command>& out,
@@ -163,9 +170,12 @@ void GlRenderer::Impl::record(Node* node, const Transform& parentWorld, std::vec
     if (!inStencil && node->getGlobalZOrder() != 0 && &out == &commands) {
         Deferred d;
         d.z = node->getGlobalZOrder();
+        d.order = deferred.size();
+        d.begin = deferredCommands.size();
         // Recorded into its own list, where its global z no longer defers it.
-        record(node, parentWorld, d.commands, inStencil);
-        deferred.push_back(std::move(d));
+        record(node, parentWorld, deferredCommands, inStencil);
+        d.end = deferredCommands.size();
+        deferred.push_back(d);
         return;
     }
     prepare(node);
@@ -230,84 +240,105 @@ void GlRenderer::Impl::execute(const std::vector<Command>& list) {
 }
 
 void GlRenderer::Impl::applyTarget(const Target& t) {
-    batch.flush();
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(0, 0, t.pixelWidth, t.pixelHeight);
+    Pipeline p = batch.pipeline();
+    p.framebuffer = t.framebuffer;
+    p.viewportWidth = t.pixelWidth;
+    p.viewportHeight = t.pixelHeight;
+    batch.setPipeline(p);
     batch.setProjection(t.pointsWidth > 0 ? t.pointsWidth : 1, t.pointsHeight > 0 ? t.pointsHeight : 1);
+    applyScissor();
 }
 
 void GlRenderer::Impl::beginClip(const StencilClip& clip) {
-    batch.flush();
-    const GLuint bit = 1u << stencilDepth;
+    const unsigned bit = 1u << stencilDepth;
     ++stencilDepth;
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(bit);
+    Pipeline p = batch.pipeline();
+    p.stencil = true;
+    p.stencilWriteMask = bit;
+    batch.setPipeline(p);
     // Inverted: everything is in until the stencil's pixels take it out.
-    glClearStencil(clip.inverted ? 0xFF : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
-    glStencilOp(clip.inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    batch.clear(false, nullptr, true, clip.inverted ? 0xFF : 0);
+    p.stencilFunc = GL_NEVER;
+    p.stencilRef = static_cast<int>(bit);
+    p.stencilReadMask = bit;
+    p.stencilFail = clip.inverted ? GL_ZERO : GL_REPLACE;
+    p.stencilPass = GL_KEEP;
+    std::fill(p.colourMask, p.colourMask + 4, false);
+    batch.setPipeline(p);
     batch.setAlphaThreshold(clip.alphaThreshold < 1 ? clip.alphaThreshold : -1);
     drawingStencil = true;
 }
 
 void GlRenderer::Impl::clipContent() {
-    batch.flush();
     drawingStencil = false;
     batch.setAlphaThreshold(-1);
-    glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
-    glStencilMask(0);
+    Pipeline p = batch.pipeline();
+    std::copy(colourMask, colourMask + 4, p.colourMask);
+    p.stencilWriteMask = 0;
     // Inside this clip and every clip around it.
-    const GLuint levels = (1u << stencilDepth) - 1;
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(levels), levels);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    const unsigned levels = (1u << stencilDepth) - 1;
+    p.stencilFunc = GL_EQUAL;
+    p.stencilRef = static_cast<int>(levels);
+    p.stencilReadMask = levels;
+    p.stencilFail = p.stencilPass = GL_KEEP;
+    batch.setPipeline(p);
 }
 
 void GlRenderer::Impl::endClip() {
-    batch.flush();
     if (stencilDepth > 0) --stencilDepth;
+    Pipeline p = batch.pipeline();
     if (stencilDepth == 0) {
-        glDisable(GL_STENCIL_TEST);
+        p.stencil = false;
     } else {
-        const GLuint levels = (1u << stencilDepth) - 1;
-        glStencilFunc(GL_EQUAL, static_cast<GLint>(levels), levels);
+        const unsigned levels = (1u << stencilDepth) - 1;
+        p.stencilFunc = GL_EQUAL;
+        p.stencilRef = static_cast<int>(levels);
+        p.stencilReadMask = levels;
     }
+    batch.setPipeline(p);
 }
 
 void GlRenderer::Impl::pushScissor(const Rect& worldRect) {
-    batch.flush();
     const float sx = current.pixelWidth / current.pointsWidth;
     const float sy = current.pixelHeight / current.pointsHeight;
     int x0 = static_cast<int>(std::lround(worldRect.minX() * sx));
     int y0 = static_cast<int>(std::lround(worldRect.minY() * sy));
     int x1 = static_cast<int>(std::lround(worldRect.maxX() * sx));
     int y1 = static_cast<int>(std::lround(worldRect.maxY() * sy));
-    if (!scissors.empty()) {
-        const int* top = &scissors[scissors.size() - 4];
-        x0 = std::max(x0, top[0]);
-        y0 = std::max(y0, top[1]);
-        x1 = std::min(x1, top[0] + top[2]);
-        y1 = std::min(y1, top[1] + top[3]);
+    if (scissors.size() > scissorBase) {
+        const ScissorBox& top = scissors.back();
+        x0 = std::max(x0, top.x);
+        y0 = std::max(y0, top.y);
+        x1 = std::min(x1, top.x + top.width);
+        y1 = std::min(y1, top.y + top.height);
     }
-    scissors.insert(scissors.end(), {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    scissors.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
     applyScissor();
 }
 
 void GlRenderer::Impl::popScissor() {
-    batch.flush();
-    if (!scissors.empty()) scissors.resize(scissors.size() - 4);
+    if (scissors.size() > scissorBase) scissors.pop_back();
     applyScissor();
 }
 
+// The pipeline's scissor, and what can be seen: the target, or the part of
+// it the innermost scroll view leaves (quads wholly outside are not drawn).
 void GlRenderer::Impl::applyScissor() {
-    if (scissors.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
+    Pipeline p = batch.pipeline();
+    Rect seen(0, 0, current.pointsWidth, current.pointsHeight);
+    p.scissor = scissors.size() > scissorBase;
+    if (p.scissor) {
+        const ScissorBox& top = scissors.back();
+        p.scissorBox[0] = top.x;
+        p.scissorBox[1] = top.y;
+        p.scissorBox[2] = top.width;
+        p.scissorBox[3] = top.height;
+        const float px = current.pointsWidth / std::max(1, current.pixelWidth);
+        const float py = current.pointsHeight / std::max(1, current.pixelHeight);
+        seen = Rect(top.x * px, top.y * py, top.width * px, top.height * py);
     }
-    const int* top = &scissors[scissors.size() - 4];
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(top[0], top[1], top[2], top[3]);
+    batch.setPipeline(p);
+    batch.setCullRect(seen);
 }
 
 void GlRenderer::Impl::fillRect(const Transform& world, const Rect& rect, Color4B colour) {

@@ -2,6 +2,7 @@
 // Inside the GL renderer: the frame's command list and the state shared by
 // the tree walk (gl_renderer.cpp) and the drawing of each kind of node
 // (node_drawing.cpp). Not for use outside engine/graphics/gl.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,12 +43,25 @@ struct StencilClip {
     float alphaThreshold = 1;  // 1: every drawn fragment counts
 };
 
-// A texture of our own making (labels, placeholders), owned by the renderer.
+// What a texture of our own making shows: when it differs, the texture is
+// made again. `what` is a revision (labels, movies) or a digest of the text.
+struct OwnKey {
+    unsigned long long what = 0;
+    float scale = 0;
+    float width = 0, height = 0;
+    bool operator==(const OwnKey& o) const {
+        return what == o.what && scale == o.scale && width == o.width && height == o.height;
+    }
+    bool operator!=(const OwnKey& o) const { return !(*this == o); }
+};
+
+// A texture of our own making (labels, placeholder captions), owned by the renderer.
 struct OwnTexture {
     unsigned id = 0;
     int width = 0;
     int height = 0;
-    std::string key;
+    OwnKey key;
+    bool made = false;
     long long lastUsed = 0;
 };
 
@@ -62,10 +76,14 @@ struct GlRenderer::Impl {
     };
     Target screen;
     Target current;
+    struct ScissorBox {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
     // What a render texture being drawn covers, restored at its end.
     struct Saved {
         Target target;
-        std::vector<int> scissors;
+        Pipeline pipeline;
+        size_t scissorBase = 0;
         int stencilDepth = 0;
         bool discards = false;  // the target was itself a render texture with no framebuffer
     };
@@ -74,21 +92,30 @@ struct GlRenderer::Impl {
     bool colourMask[4] = {true, true, true, true};
 
     std::vector<Command> commands;
+    // Subtrees with a global z-order, recorded apart and sorted in.
     struct Deferred {
         float z = 0;
-        std::vector<Command> commands;
+        size_t order = 0;
+        size_t begin = 0, end = 0;  // into deferredCommands
     };
     std::vector<Deferred> deferred;
+    std::vector<Command> deferredCommands;
+    std::vector<Command> sorted;
+    std::vector<Command> visitCommands;  // a render texture's visit
 
     int stencilDepth = 0;  // clipping nodes open around the current command
     int recordClipDepth = 0;  // the same while recording
     bool drawingStencil = false;  // between a clip's begin and its content
-    std::vector<int> scissors;  // x, y, w, h in pixels, four ints an entry
+    // The scroll views' rectangles, nested; a render texture's drawing
+    // starts a fresh stack above scissorBase.
+    std::vector<ScissorBox> scissors;
+    size_t scissorBase = 0;
 
     long long frame = 0;
     std::map<const Node*, OwnTexture> nodeTextures;  // label text, placeholder captions
+    std::vector<unsigned> retiredTextures;  // replaced this frame, deleted once it is drawn
     struct Measured {
-        std::string key;  // the settings the label was measured with
+        unsigned long long revision = 0;  // of the label when measured
         Size size;
         long long lastSeen = 0;
     };
@@ -117,10 +144,11 @@ struct GlRenderer::Impl {
     static bool stencilClipOf(Node* node, StencilClip& clip);
     // A node whose subtree is clipped to a rectangle (the scroll view's view).
     static bool scissorOf(Node* node, const Transform& world, Rect& worldRect);
-    // A node's own texture of our making, re-made only when `key` changes.
-    OwnTexture* textTexture(const Node* node, const std::string& key, const std::string& text,
-                            const TextStyle& style, float scale);
-    bool hasTextTexture(const Node* node, const std::string& key) const;
+    // A node's own texture, marked as used this frame. It must be made
+    // (again) with makeOwnTexture when it is not made or its key differs.
+    OwnTexture& ownTexture(const Node* node);
+    void makeOwnTexture(OwnTexture& own, const OwnKey& key, const std::vector<uint8_t>& rgba, int width,
+                        int height);
     void dropUnusedNodeTextures();
     void releaseAll();
 };

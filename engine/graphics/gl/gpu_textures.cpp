@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/graphics/texture.h"
 
@@ -57,21 +60,14 @@ unsigned GpuTextures::name(Texture* texture) {
     const bool pixels = texture->hasPixels() &&
                         texture->image().pixels.size() >=
                             static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+    // Blank until drawn into: transparent, not whatever the driver had.
+    // (Sent as zeros rather than cleared, which would take the drawing
+    // state the renderer has recorded but not yet sent.)
+    std::vector<uint8_t> zeros;
+    if (!pixels) zeros.assign(static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels ? texture->image().pixels.data() : nullptr);
+                 pixels ? texture->image().pixels.data() : zeros.data());
     ++uploadCount;
-    if (!pixels) {
-        // Blank until drawn into: transparent, not whatever the driver had.
-        GLuint fbo = framebuffer(texture);
-        if (fbo) {
-            GLint previous = 0;
-            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-        }
-    }
     return g->texture;
 }
 
@@ -83,7 +79,6 @@ unsigned GpuTextures::framebuffer(Texture* texture) {
     if (g->framebuffer) return g->framebuffer;
     GLuint tex = name(texture);
     if (!tex) return 0;
-    if (g->framebuffer) return g->framebuffer;  // made by name() for a blank texture
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &g->framebuffer);

@@ -133,49 +133,57 @@ static TextStyle styleOf(const Label* l) {
     return style;
 }
 
-static std::string styleKey(const Label* l, const TextStyle& style) {
-    return engine::format("%s|%g|%gx%g|%d%d|", style.font.c_str(), double(style.size), double(style.boxWidth),
-                          double(style.boxHeight), int(style.hAlign), int(style.vAlign)) +
-           l->getString();
-}
-
 void GlRenderer::Impl::measureLabel(Label* l) {
     const Size dims = l->getDimensions();
     if (dims.width > 0 && dims.height > 0) return;  // the box is its size
-    TextStyle style = styleOf(l);
-    std::string key = styleKey(l, style);
     Measured& known = measuredLabels[l];
     known.lastSeen = frame;
-    // The size check catches a new label that took a gone one's address.
-    if (known.key == key && known.size == l->getContentSize()) return;
-    known.key = key;
+    if (known.revision == l->revision() && known.size == l->getContentSize()) return;
+    known.revision = l->revision();
     float w = 0, h = 0;
-    TextRasterizer::shared().measure(l->getString(), style, w, h);
+    TextRasterizer::shared().measure(l->getString(), styleOf(l), w, h);
     known.size = Size(dims.width > 0 ? dims.width : w, dims.height > 0 ? dims.height : h);
     l->setMeasuredSize(known.size);
+}
+
+// White with the glyphs' coverage as alpha: the node's colour tints it.
+static std::vector<uint8_t> whiteWithCoverage(const TextBitmap& bm) {
+    std::vector<uint8_t> rgba(bm.coverage.size() * 4);
+    for (size_t i = 0; i < bm.coverage.size(); ++i) {
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+        rgba[i * 4 + 3] = bm.coverage[i];
+    }
+    return rgba;
 }
 
 static void drawLabel(GlRenderer::Impl& m, Label* l, const Transform& world) {
     const Size size = l->getContentSize();
     if (l->getString().empty() || size.width <= 0 || size.height <= 0 || l->getOpacity() == 0) return;
-    TextStyle style = styleOf(l);
-    if (style.boxWidth > 0 && style.boxHeight <= 0) style.boxHeight = size.height;
     // Glyphs are shaped for the pixels they land on, so text stays sharp
     // in a big window.
     const float scale = m.current.pixelHeight / std::max(1.0f, m.current.pointsHeight);
-    const std::string key = styleKey(l, style) + engine::format("@%g", double(scale));
-    OwnTexture* own = m.textTexture(l, key, l->getString(), style, scale);
-    if (!own || !own->id || own->width == 0) return;
+    const Size dims = l->getDimensions();
+    const float boxWidth = dims.width;
+    const float boxHeight = dims.width > 0 && dims.height <= 0 ? size.height : dims.height;
+    const OwnKey key{l->revision(), scale, boxWidth, boxHeight};
+    OwnTexture& own = m.ownTexture(l);
+    if (!own.made || own.key != key) {
+        TextStyle style = styleOf(l);
+        style.boxHeight = boxHeight;
+        TextBitmap bm = TextRasterizer::shared().render(l->getString(), style, scale);
+        m.makeOwnTexture(own, key, whiteWithCoverage(bm), bm.width, bm.height);
+    }
+    if (!own.id || own.width == 0) return;
     const Color4B tc = l->getTextColor();
     const Color3B nc = l->getColor();
     const Color3B colour(static_cast<uint8_t>(tc.r * nc.r / 255), static_cast<uint8_t>(tc.g * nc.g / 255),
                          static_cast<uint8_t>(tc.b * nc.b / 255));
     const auto opacity = static_cast<uint8_t>(tc.a * l->getOpacity() / 255);
     // Without a box the bitmap is the text's extent; with one, the box.
-    const float w = style.boxWidth > 0 ? style.boxWidth : own->width / scale;
-    const float h = style.boxHeight > 0 ? style.boxHeight : own->height / scale;
+    const float w = boxWidth > 0 ? boxWidth : own.width / scale;
+    const float h = boxHeight > 0 ? boxHeight : own.height / scale;
     const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
-    emitQuad(m.batch, own->id, Blend{}, world, Rect(0, size.height - h, w, h), uv, colour, opacity);
+    emitQuad(m.batch, own.id, Blend{}, world, Rect(0, size.height - h, w, h), uv, colour, opacity);
 }
 
 // --- particles -------------------------------------------------------------------
@@ -221,38 +229,70 @@ static void drawParticles(GlRenderer::Impl& m, ParticleSystem* p, const Transfor
 
 // --- stand-ins: movies and the video ------------------------------------------------
 
+// A caption: the text in `ink` with a light or dark halo a point wide, so
+// it reads on any background, as one picture the size of the text.
+static std::vector<uint8_t> haloed(const TextBitmap& bm, int d, Color3B ink, int& width, int& height) {
+    width = bm.width + 2 * d;
+    height = bm.height + 2 * d;
+    const bool darkInk = ink.r + ink.g + ink.b < 384;
+    const float halo = darkInk ? 255.0f : 0.0f;
+    auto cov = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= bm.width || y >= bm.height) return 0.0f;
+        return bm.coverage[static_cast<size_t>(y) * static_cast<size_t>(bm.width) + static_cast<size_t>(x)] / 255.0f;
+    };
+    const int off[4][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int tx = x - d, ty = y - d;
+            // Four copies, each moved by d pixels, at 160 of 255.
+            float keep = 1;
+            for (const auto& o : off) keep *= 1 - 160.0f / 255.0f * cov(tx - o[0], ty - o[1]);
+            const float ah = 1 - keep, at = cov(tx, ty);
+            const float a = at + ah * (1 - at);
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            if (a <= 0) continue;
+            auto mix = [&](float c) { return static_cast<uint8_t>(std::lround((c * at + halo * ah * (1 - at)) / a)); };
+            p[0] = mix(ink.r);
+            p[1] = mix(ink.g);
+            p[2] = mix(ink.b);
+            p[3] = static_cast<uint8_t>(std::lround(a * 255));
+        }
+    return rgba;
+}
+
 // A caption of our own making in the middle of a local rectangle, shrunk
-// to fit its width, with a light halo so it reads on any background.
-static void drawCaption(GlRenderer::Impl& m, const Node* node, const std::string& text, const Rect& box,
-                        float fontSize, Color3B colour, const Transform& world) {
-    if (text.empty() || box.size.width < 8 || box.size.height < 8) return;
+// to fit it. `what` changes whenever the text does; `text()` makes the text,
+// called only then.
+template <typename MakeText>
+static void drawCaption(GlRenderer::Impl& m, const Node* node, unsigned long long what, MakeText text,
+                        const Rect& box, float fontSize, Color3B ink, const Transform& world) {
+    if (box.size.width < 8 || box.size.height < 8) return;
     const float scale = m.current.pixelHeight / std::max(1.0f, m.current.pointsHeight);
-    const std::string key = engine::format("caption|%g|%gx%g@%g|", double(fontSize), double(box.size.width),
-                                           double(box.size.height), double(scale)) + text;
-    TextStyle style;
-    style.font = "DejaVu Sans";
-    style.size = std::min(fontSize, box.size.height * 0.8f);
-    style.boxWidth = box.size.width - 4;
-    style.boxHeight = box.size.height - 4;
-    style.hAlign = HAlign::Center;
-    style.vAlign = VAlign::Center;
-    if (!m.hasTextTexture(node, key)) {
-        // Measured only when the caption changes, not every frame.
-        TextStyle free = style;
-        free.boxWidth = free.boxHeight = 0;
+    const OwnKey key{what, scale, box.size.width, box.size.height};
+    OwnTexture& own = m.ownTexture(node);
+    if (!own.made || own.key != key) {
+        const std::string caption = text();
+        TextStyle style;
+        style.font = "DejaVu Sans";
+        style.size = std::min(fontSize, box.size.height * 0.8f);
+        style.hAlign = HAlign::Center;
         float w = 0, h = 0;
-        TextRasterizer::shared().measure(text, free, w, h);
-        if (w > style.boxWidth) style.size = std::max(6.0f, style.size * style.boxWidth / w);
+        TextRasterizer::shared().measure(caption, style, w, h);
+        const float room = box.size.width - 4, roomHigh = box.size.height - 4;
+        if (w > room || h > roomHigh)
+            style.size = std::max(6.0f, style.size * std::min(room / std::max(w, 1.0f), roomHigh / std::max(h, 1.0f)));
+        TextBitmap bm = TextRasterizer::shared().render(caption, style, scale);
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        if (bm.width > 0) rgba = haloed(bm, std::max(1, static_cast<int>(std::lround(scale))), ink, width, height);
+        m.makeOwnTexture(own, key, rgba, width, height);
     }
-    OwnTexture* own = m.textTexture(node, key, text, style, scale);
-    if (!own || !own->id || own->width == 0) return;
+    if (!own.id || own.width == 0) return;
     const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
-    const Rect at(box.minX() + 2, box.minY() + 2, style.boxWidth, style.boxHeight);
-    const bool darkInk = colour.r + colour.g + colour.b < 384;
-    const Color3B halo = darkInk ? Color3B(255, 255, 255) : Color3B(0, 0, 0);
-    for (Vec2 d : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)})
-        emitQuad(m.batch, own->id, Blend{}, world, Rect(at.origin + d, at.size), uv, halo, 160);
-    emitQuad(m.batch, own->id, Blend{}, world, at, uv, colour, 255);
+    const float w = own.width / scale, h = own.height / scale;
+    const Rect at(box.midX() - w / 2, box.midY() - h / 2, w, h);
+    emitQuad(m.batch, own.id, Blend{}, world, at, uv, Color3B(255, 255, 255), 255);
 }
 
 static void strokeRect(GlRenderer::Impl& m, const Transform& world, const Rect& r, float w, Color4B colour) {
@@ -280,14 +320,17 @@ static void drawMovie(GlRenderer::Impl& m, Movie* movie, const Transform& world)
                        static_cast<uint8_t>(120 + (h >> 16) % 100), movie->isLoaded() ? 70 : 170);
     m.fillRect(world, box, tint);
     strokeRect(m, world, box, 2, Color4B(tint.r / 2, tint.g / 2, tint.b / 2, 200));
-    std::string caption = baseName(movie->getPath());
-    if (!movie->isLoaded()) {
-        caption += "\n(no description)";
-    } else {
-        for (const Movie::InstanceState& i : movie->getInstances())
-            if (i.present && !i.label.empty()) caption += "\n" + i.name + ": " + i.label;
-    }
-    drawCaption(m, movie, caption, box, 18, Color3B(40, 40, 40), world);
+    auto caption = [movie] {
+        std::string text = baseName(movie->getPath());
+        if (!movie->isLoaded()) {
+            text += "\n(no description)";
+        } else {
+            for (const Movie::InstanceState& i : movie->getInstances())
+                if (i.present && !i.label.empty()) text += "\n" + i.name + ": " + i.label;
+        }
+        return text;
+    };
+    drawCaption(m, movie, movie->revision(), caption, box, 18, Color3B(40, 40, 40), world);
 }
 
 // We decode no video: a player is a dark screen with its file name. A
@@ -302,9 +345,15 @@ static void drawVideo(GlRenderer::Impl& m, VideoPlayer* v, const Transform& worl
     if (size.width <= 0 || size.height <= 0) return;
     const Rect box(0, 0, size.width, size.height);
     m.fillRect(where, box, Color4B(16, 16, 24, 255));
-    std::string caption = v->getFileName().empty() ? "video" : v->getFileName();
-    caption += engine::format("\n(video, %s)", videoStateName(v->getState()));
-    drawCaption(m, v, caption, box, 28, Color3B(200, 200, 210), where);
+    // What it says: its file and its state, as a digest (nothing made a frame).
+    unsigned long long what = 1469598103934665603ull;
+    for (char c : v->getFileName()) what = (what ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    what = (what ^ static_cast<unsigned>(v->getState())) * 1099511628211ull;
+    auto caption = [v] {
+        return (v->getFileName().empty() ? std::string("video") : v->getFileName()) +
+               engine::format("\n(video, %s)", videoStateName(v->getState()));
+    };
+    drawCaption(m, v, what, caption, box, 28, Color3B(200, 200, 210), where);
 }
 
 // --- dispatch ------------------------------------------------------------------
@@ -352,42 +401,40 @@ bool GlRenderer::Impl::scissorOf(Node* node, const Transform& world, Rect& world
 
 // --- textures of our own ---------------------------------------------------------
 
-bool GlRenderer::Impl::hasTextTexture(const Node* node, const std::string& key) const {
+OwnTexture& GlRenderer::Impl::ownTexture(const Node* node) {
     auto it = nodeTextures.find(node);
-    return it != nodeTextures.end() && it->second.key == key;
+    if (it == nodeTextures.end()) it = nodeTextures.emplace(node, OwnTexture()).first;
+    it->second.lastUsed = frame;
+    return it->second;
 }
 
-OwnTexture* GlRenderer::Impl::textTexture(const Node* node, const std::string& key, const std::string& text,
-                                          const TextStyle& style, float scale) {
-    OwnTexture& own = nodeTextures[node];
-    own.lastUsed = frame;
-    if (own.id && own.key == key) return &own;
+void GlRenderer::Impl::makeOwnTexture(OwnTexture& own, const OwnKey& key, const std::vector<uint8_t>& rgba,
+                                      int width, int height) {
     own.key = key;
-    TextBitmap bm = TextRasterizer::shared().render(text, style, scale);
-    if (bm.width == 0) {
+    own.made = true;
+    if (width <= 0 || height <= 0) {
         own.width = own.height = 0;
-        return &own;
+        return;
     }
-    // White with the glyphs' coverage as alpha; the node's colour tints it.
-    std::vector<uint8_t> rgba(bm.coverage.size() * 4);
-    for (size_t i = 0; i < bm.coverage.size(); ++i) {
-        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = bm.coverage[i];
-    }
-    batch.flush();
-    if (!own.id) glGenTextures(1, &own.id);
+    // A new name: draws recorded but not yet sent may still show the old
+    // one, which goes once they are.
+    if (own.id) retiredTextures.push_back(own.id);
+    glGenTextures(1, &own.id);
     glBindTexture(GL_TEXTURE_2D, own.id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bm.width, bm.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    own.width = bm.width;
-    own.height = bm.height;
-    return &own;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    own.width = width;
+    own.height = height;
 }
 
 void GlRenderer::Impl::dropUnusedNodeTextures() {
+    if (!retiredTextures.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(retiredTextures.size()), retiredTextures.data());
+        retiredTextures.clear();
+    }
     // A node not drawn this frame (hidden, gone) gives its texture back; a
     // node that shows again re-makes it.
     for (auto it = nodeTextures.begin(); it != nodeTextures.end();) {
@@ -408,6 +455,9 @@ void GlRenderer::Impl::releaseAll() {
     for (auto& [node, own] : nodeTextures)
         if (own.id) glDeleteTextures(1, &own.id);
     nodeTextures.clear();
+    if (!retiredTextures.empty())
+        glDeleteTextures(static_cast<GLsizei>(retiredTextures.size()), retiredTextures.data());
+    retiredTextures.clear();
 }
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::gl {
@@ -22,7 +23,20 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(
+// Ordinary drawing. A discard, even one that never fires, costs a software
+// rasteriser a fifth of its fill on every quad: only the stencil of a clip
+// with an alpha threshold draws through the second program.
+const char* kPlainShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_colour;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_colour;
+}
+)";
+
+const char* kAlphaTestShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaRef;
@@ -34,6 +48,9 @@ void main() {
     gl_FragColor = c;
 }
 )";
+
+// The same slots in both programs, so the vertex layout is set once.
+constexpr GLuint kPos = 0, kUv = 1, kColour = 2;
 
 GLuint compile(GLenum kind, const char* source, std::string& why) {
     GLuint s = glCreateShader(kind);
@@ -51,34 +68,51 @@ GLuint compile(GLenum kind, const char* source, std::string& why) {
     return s;
 }
 
+bool outside(const Vertex v[4], const Rect& r) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+    }
+    return x1 <= r.minX() || x0 >= r.maxX() || y1 <= r.minY() || y0 >= r.maxY();
+}
+
 }  // namespace
 
-bool QuadBatch::init(std::string& why) {
+bool QuadBatch::build(Program& p, const char* fragment, std::string& why) {
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, why);
     if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, why);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, why);
     if (!fs) {
         glDeleteShader(vs);
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, kPos, "a_pos");
+    glBindAttribLocation(p.id, kUv, "a_uv");
+    glBindAttribLocation(p.id, kColour, "a_colour");
+    glLinkProgram(p.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (!ok) {
         why = "shader program does not link";
         return false;
     }
-    aPos_ = glGetAttribLocation(program_, "a_pos");
-    aUv_ = glGetAttribLocation(program_, "a_uv");
-    aColour_ = glGetAttribLocation(program_, "a_colour");
-    uProj_ = glGetUniformLocation(program_, "u_proj");
-    uTexture_ = glGetUniformLocation(program_, "u_texture");
-    uAlphaRef_ = glGetUniformLocation(program_, "u_alphaRef");
+    p.uProj = glGetUniformLocation(p.id, "u_proj");
+    p.uAlphaRef = glGetUniformLocation(p.id, "u_alphaRef");
+    glUseProgram(p.id);
+    glUniform1i(glGetUniformLocation(p.id, "u_texture"), 0);
+    return true;
+}
+
+bool QuadBatch::init(std::string& why) {
+    if (!build(plain_, kPlainShader, why) || !build(alphaTest_, kAlphaTestShader, why)) return false;
 
     std::vector<uint16_t> indices(kMaxQuads * 6);
     for (size_t q = 0; q < kMaxQuads; ++q) {
@@ -93,8 +127,16 @@ bool QuadBatch::init(std::string& why) {
                  indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
-                 GL_DYNAMIC_DRAW);
+    // The buffers stay bound and the layout set: nothing else draws.
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(kPos);
+    glVertexAttribPointer(kPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(kColour);
+    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnable(GL_BLEND);
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -105,67 +147,107 @@ bool QuadBatch::init(std::string& why) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
 
-    glUseProgram(program_);
-    glUniform1i(uTexture_, 0);
-    glUniform1f(uAlphaRef_, alphaRef_);
     vertices_.reserve(kMaxQuads * 4);
+    ops_.reserve(256);
+    pipelines_.reserve(64);
+    gl_.forgetAll();
     return true;
 }
 
 void QuadBatch::setProjection(float width, float height) {
-    flush();
-    glUseProgram(program_);
-    glUniform4f(uProj_, 2.0f / width, 2.0f / height, -1.0f, -1.0f);
+    proj_[0] = 2.0f / width;
+    proj_[1] = 2.0f / height;
 }
 
-void QuadBatch::setAlphaThreshold(float threshold) {
-    if (threshold == alphaRef_) return;
-    flush();
-    alphaRef_ = threshold;
-    glUseProgram(program_);
-    glUniform1f(uAlphaRef_, alphaRef_);
+uint32_t QuadBatch::pipelineIndex() {
+    if (pipelines_.empty() || pipelines_.back() != pipeline_) pipelines_.push_back(pipeline_);
+    return static_cast<uint32_t>(pipelines_.size() - 1);
 }
 
 void QuadBatch::quad(unsigned texture, Blend blend, const Vertex corners[4]) {
-    if (texture != texture_ || !blendSet_ || blend != blend_ || vertices_.size() >= kMaxQuads * 4) {
-        flush();
-        texture_ = texture;
-        blend_ = blend;
-        blendSet_ = true;
+    if (outside(corners, cull_)) return;
+    if (vertices_.size() >= kMaxQuads * 4) flush();
+    const uint32_t pipeline = pipelineIndex();
+    const uint32_t at = static_cast<uint32_t>(vertices_.size() / 4);
+    Op* last = ops_.empty() ? nullptr : &ops_.back();
+    if (!last || last->clear || last->texture != texture || last->blend != blend || last->alphaRef != alphaRef_ ||
+        last->pipeline != pipeline || last->proj[0] != proj_[0] || last->proj[1] != proj_[1]) {
+        Op op;
+        op.pipeline = pipeline;
+        op.texture = texture;
+        op.blend = blend;
+        op.alphaRef = alphaRef_;
+        op.proj[0] = proj_[0];
+        op.proj[1] = proj_[1];
+        op.firstQuad = at;
+        ops_.push_back(op);
+        last = &ops_.back();
     }
+    ++last->quads;
     vertices_.insert(vertices_.end(), corners, corners + 4);
 }
 
+void QuadBatch::clear(bool colour, const float rgba[4], bool stencil, int stencilValue) {
+    if (!colour && !stencil) return;
+    Op op;
+    op.clear = true;
+    op.pipeline = pipelineIndex();
+    op.clearColour = colour;
+    op.clearStencil = stencil;
+    if (colour) std::copy(rgba, rgba + 4, op.colour);
+    op.stencil = stencilValue;
+    ops_.push_back(op);
+}
+
 void QuadBatch::flush() {
-    if (vertices_.empty()) return;
-    glUseProgram(program_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
-    glEnable(GL_BLEND);
-    glBlendFunc(blend_.src, blend_.dst);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                    vertices_.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(static_cast<GLuint>(aPos_));
-    glVertexAttribPointer(static_cast<GLuint>(aPos_), 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(static_cast<GLuint>(aUv_));
-    glVertexAttribPointer(static_cast<GLuint>(aUv_), 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(static_cast<GLuint>(aColour_));
-    glVertexAttribPointer(static_cast<GLuint>(aColour_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    GLsizei count = static_cast<GLsizei>(vertices_.size() / 4 * 6);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
+    if (ops_.empty()) return;
+    // Pictures uploaded while the frame was recorded left their own binding.
+    gl_.forgetTexture();
+    if (!vertices_.empty())
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+    for (const Op& op : ops_) {
+        gl_.apply(pipelines_[op.pipeline]);
+        if (op.clear) {
+            GLbitfield mask = 0;
+            if (op.clearColour) {
+                gl_.clearColour(op.colour[0], op.colour[1], op.colour[2], op.colour[3]);
+                mask |= GL_COLOR_BUFFER_BIT;
+            }
+            if (op.clearStencil) {
+                gl_.clearStencil(op.stencil);
+                mask |= GL_STENCIL_BUFFER_BIT;
+            }
+            glClear(mask);
+            continue;
+        }
+        Program& p = op.alphaRef >= 0 ? alphaTest_ : plain_;
+        gl_.useProgram(p.id);
+        if (p.proj[0] != op.proj[0] || p.proj[1] != op.proj[1]) {
+            glUniform4f(p.uProj, op.proj[0], op.proj[1], -1.0f, -1.0f);
+            p.proj[0] = op.proj[0];
+            p.proj[1] = op.proj[1];
+        }
+        if (op.alphaRef >= 0 && op.alphaRef != p.alphaRef) {
+            glUniform1f(p.uAlphaRef, op.alphaRef);
+            p.alphaRef = op.alphaRef;
+        }
+        gl_.bindTexture(op.texture ? op.texture : white_);
+        gl_.blend(op.blend);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(op.quads * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(op.firstQuad) * 6 * sizeof(uint16_t)));
+        ++drawCalls_;
+        quadsDrawn_ += op.quads;
+    }
     vertices_.clear();
+    ops_.clear();
+    pipelines_.clear();
 }
 
 QuadBatch::~QuadBatch() {
     // The context may be gone already; deleting names then is a no-op.
-    if (program_) glDeleteProgram(program_);
+    if (plain_.id) glDeleteProgram(plain_.id);
+    if (alphaTest_.id) glDeleteProgram(alphaTest_.id);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (white_) glDeleteTextures(1, &white_);

@@ -1,9 +1,5 @@
 // Drawing into render textures: a framebuffer object over each one's texture,
 // one point a pixel, the texture's (0, 0) at the world's origin.
-#include <GLES2/gl2.h>
-
-#include <utility>
-
 #include "engine/graphics/gl/gl_renderer_impl.h"
 #include "engine/graphics/gl/gpu_textures.h"
 #include "engine/graphics/render_texture.h"
@@ -28,28 +24,28 @@ void GlRenderer::renderTextureClear(RenderTexture& rt, float r, float g, float b
     Impl& m = *impl_;
     const unsigned fbo = GpuTextures::framebuffer(rt.getTexture());
     if (!fbo) return;
-    m.batch.flush();
-    const bool open = m.current.framebuffer == fbo;
-    if (!open) {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glViewport(0, 0, rt.getWidth(), rt.getHeight());
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (!open) m.applyTarget(m.current);
-    m.applyScissor();
+    // The whole texture, whatever is open around it.
+    const Pipeline around = m.batch.pipeline();
+    Pipeline p = around;
+    p.framebuffer = fbo;
+    p.viewportWidth = rt.getWidth();
+    p.viewportHeight = rt.getHeight();
+    p.scissor = false;
+    m.batch.setPipeline(p);
+    const float rgba[4] = {r, g, b, a};
+    m.batch.clear(true, rgba, false, 0);
+    m.batch.setPipeline(around);
 }
 
 void GlRenderer::renderTextureBegin(RenderTexture& rt) {
     Impl& m = *impl_;
     const unsigned fbo = GpuTextures::framebuffer(rt.getTexture());
-    m.batch.flush();
-    m.saved.push_back({m.current, m.scissors, m.stencilDepth, m.currentDiscards});
-    m.scissors.clear();
+    m.saved.push_back({m.current, m.batch.pipeline(), m.scissorBase, m.stencilDepth, m.currentDiscards});
+    m.scissorBase = m.scissors.size();
     m.stencilDepth = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
+    Pipeline p = m.batch.pipeline();
+    p.stencil = false;
+    m.batch.setPipeline(p);
     // Without a framebuffer, drawing goes nowhere rather than onto the screen.
     m.current = targetOf(rt, fbo);
     m.currentDiscards = fbo == 0;
@@ -60,26 +56,24 @@ void GlRenderer::renderTextureVisit(RenderTexture&, Node* node) {
     Impl& m = *impl_;
     if (!node || m.saved.empty() || m.currentDiscards) return;
     const Transform parent = node->getParent() ? node->getParent()->getNodeToWorldTransform() : Transform::identity();
-    std::vector<Command> list;
+    m.visitCommands.clear();
     m.recordClipDepth = 0;
-    m.record(node, parent, list, false);
-    m.execute(list);
-    m.batch.flush();
+    m.record(node, parent, m.visitCommands, false);
+    m.execute(m.visitCommands);
 }
 
 void GlRenderer::renderTextureEnd(RenderTexture&) {
     Impl& m = *impl_;
     if (m.saved.empty()) return;
-    m.batch.flush();
-    Impl::Saved& back = m.saved.back();
+    const Impl::Saved back = m.saved.back();
+    m.saved.pop_back();
+    m.scissors.resize(m.scissorBase);
     m.current = back.target;
-    m.scissors = std::move(back.scissors);
+    m.scissorBase = back.scissorBase;
     m.stencilDepth = back.stencilDepth;
     m.currentDiscards = back.discards;
-    m.saved.pop_back();
+    m.batch.setPipeline(back.pipeline);
     m.applyTarget(m.current);
-    m.applyScissor();
-    if (m.stencilDepth > 0) glEnable(GL_STENCIL_TEST);
 }
 
 }  // namespace engine::gl

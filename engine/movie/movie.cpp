@@ -244,9 +244,13 @@ void Movie::tick() {
 }
 
 void Movie::tickAll() {
-    std::vector<RefPtr<Movie>> movies(registry().begin(), registry().end());
+    // Held while they tick (an event may remove one); the list's room is
+    // kept from frame to frame, so a steady frame allocates nothing.
+    static std::vector<RefPtr<Movie>> movies;
+    movies.assign(registry().begin(), registry().end());
     for (auto& m : movies)
         if (m->isRunning()) m->tick();
+    movies.clear();
 }
 
 void Movie::onExit() {

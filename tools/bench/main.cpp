@@ -419,6 +419,8 @@ int main(int argc, char** argv) {
         !readOptions(args, "", merged, problem))
         return usage(problem);
     b.options = merged;
+    // Nothing reads the trace back: long runs keep none of it.
+    b.options.session.keepTrace = false;
 
     runner::ParseResult setup, rebuild;
     if (!load(b.options.script, setup)) return 2;

@@ -46,11 +46,12 @@ uint32_t Image::rgbaAt(int x, int y) const {
 
 uint8_t Image::alphaAt(int x, int y) const { return static_cast<uint8_t>(rgbaAt(x, y) & 0xff); }
 
-bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
-    out = Image();
-    // The simplified libpng interface reports errors through the struct
-    // rather than by longjmp, which keeps C++ objects out of harm's way.
-    png_image img;
+namespace {
+
+// The header and what it promises, checked before anything is allocated.
+// The simplified libpng interface reports errors through the struct rather
+// than by longjmp, which keeps C++ objects out of harm's way.
+bool beginRead(png_image& img, const uint8_t* data, size_t size, std::string& error) {
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&img, data, size)) {
@@ -69,6 +70,24 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error)
         png_image_free(&img);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool readPngSize(const uint8_t* data, size_t size, int& width, int& height, std::string& error) {
+    png_image img;
+    if (!beginRead(img, data, size, error)) return false;
+    width = static_cast<int>(img.width);
+    height = static_cast<int>(img.height);
+    png_image_free(&img);
+    return true;
+}
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
+    out = Image();
+    png_image img;
+    if (!beginRead(img, data, size, error)) return false;
     img.format = PNG_FORMAT_RGBA;
     PixelBuffer pixels(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) {

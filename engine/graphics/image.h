@@ -50,6 +50,9 @@ constexpr uint64_t kMaxPicturePixels = 4096ull * 4096ull;
 // whose declared size the file cannot hold, or that exceeds the limit above,
 // is refused before its pixels are allocated.
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error);
+// The size a PNG's header declares, after every check decodePng makes before
+// it allocates: false, and why, for a file decodePng would refuse for them.
+bool readPngSize(const uint8_t* data, size_t size, int& width, int& height, std::string& error);
 // `path` is an asset path (resolved against the asset root).
 bool loadPngFile(const std::string& path, Image& out, std::string& error);
 

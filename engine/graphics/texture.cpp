@@ -1,5 +1,7 @@
 #include "engine/graphics/texture.h"
 
+#include "engine/base/log.h"
+
 namespace engine {
 
 Texture* Texture::create(Image image, const std::string& path) {
@@ -12,11 +14,35 @@ Texture* Texture::create(Image image, const std::string& path) {
     return t;
 }
 
+Texture* Texture::createDecoding(int width, int height, std::shared_ptr<PictureDecoder::Job> job,
+                                 const std::string& path) {
+    auto* t = new Texture();
+    t->width_ = width;
+    t->height_ = height;
+    t->path_ = path;
+    t->decoding_ = std::move(job);
+    t->autorelease();
+    return t;
+}
+
+const Image& Texture::image() const {
+    if (!decoding_) return image_;
+    std::string error;
+    Image decoded;
+    if (PictureDecoder::finish(*decoding_, decoded, error) && decoded.width == width_ && decoded.height == height_)
+        image_ = std::move(decoded);
+    else
+        log("warning: cannot load picture \"%s\": %s", path_.c_str(), error.empty() ? "broken PNG picture" : error.c_str());
+    decoding_.reset();
+    return image_;
+}
+
 Texture* Texture::createBlank(int width, int height, const std::string& name) {
     auto* t = new Texture();
     t->width_ = width > 0 ? width : 0;
     t->height_ = height > 0 ? height : 0;
     t->path_ = name;
+    t->blank_ = true;
     t->autorelease();
     return t;
 }

@@ -3,11 +3,13 @@
 // and the path they came from, plus one slot where the backend keeps its own
 // object for it (a GL texture name, a framebuffer).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_decoder.h"
 
 namespace engine {
 
@@ -16,6 +18,10 @@ public:
     // An autoreleased texture over decoded pixels; `path` names it (the
     // asset path, or a made-up key for embedded pictures).
     static Texture* create(Image image, const std::string& path);
+    // A picture of that size still decoding: its pixels come when first
+    // asked for.
+    static Texture* createDecoding(int width, int height, std::shared_ptr<PictureDecoder::Job> job,
+                                   const std::string& path);
     // A texture with a size but no pixels of ours: the backend fills it
     // (render textures).
     static Texture* createBlank(int width, int height, const std::string& name);
@@ -24,9 +30,11 @@ public:
     int height() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
     const std::string& path() const { return path_; }
-    // Empty for blank textures.
-    const Image& image() const { return image_; }
-    bool hasPixels() const { return !image_.empty(); }
+    // Empty for blank textures, and for a picture whose data turned out
+    // broken (one warning then). Waits for a picture still decoding.
+    const Image& image() const;
+    // False for blank textures only, which the backend draws.
+    bool hasPixels() const { return !blank_; }
 
     // --- for the drawing backend ------------------------------------------
     // Whatever the backend made for this texture; released with `gpuRelease`
@@ -43,7 +51,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::string path_;
-    Image image_;
+    mutable Image image_;
+    mutable std::shared_ptr<PictureDecoder::Job> decoding_;
+    bool blank_ = false;
 };
 
 }  // namespace engine

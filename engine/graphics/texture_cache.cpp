@@ -3,6 +3,7 @@
 #include "engine/base/asset_root.h"
 #include "engine/base/freed_memory.h"
 #include "engine/base/log.h"
+#include "engine/graphics/picture_decoder.h"
 
 namespace engine {
 
@@ -34,12 +35,14 @@ Texture* TextureCache::load(const std::string& path, bool warn) {
     std::string key = keyFor(path);
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    Image image;
-    std::string error;
+    std::string error, bytes;
+    int width = 0, height = 0;
     if (path.empty()) {
         error = "no file name";
-    } else if (loadPngFile(path, image, error)) {
-        Texture* t = Texture::create(std::move(image), path);
+    } else if (readAssetFile(path, bytes, error) &&
+               readPngSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), width, height, error)) {
+        // Its size now, its pixels decoded beside the scene's other pictures.
+        Texture* t = Texture::createDecoding(width, height, PictureDecoder::start(std::move(bytes)), path);
         t->retain();
         textures_[key] = t;
         return t;

@@ -1,6 +1,8 @@
 // Pictures, sheets and frame animations as the game uses them: missing
 // pictures stay empty sprites, sheets in both atlas layouts give the same
 // frames, and door animations end on their last frame.
+#include <algorithm>
+
 #include "engine/action/actions.h"
 #include "engine/action/animation.h"
 #include "engine/graphics/describe.h"
@@ -137,6 +139,37 @@ TEST_F(PicturesTest, PictureLargerThanItsFileOrTheLimitIsRefusedBeforeItsPixelsA
     // A picture as wide as a floor's background still loads.
     writePng("img/wide.png", 6000, 200);
     EXPECT_EQ(Sprite::create("img/wide.png")->getContentSize(), Size(6000, 200));
+}
+
+// A scene's pictures decode beside one another while it is built: a sprite
+// knows its size from the file's header at once, and the pixels, when first
+// needed, are exactly the file's.
+TEST_F(PicturesTest, PictureSizeIsKnownAtOnceAndItsPixelsAreTheFilesOwn) {
+    Image stripes = solidImage(37, 23, 0, 0, 0, 255);
+    for (size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = static_cast<uint8_t>(i * 7 + i / 5);
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(encodePng(stripes, file, error)) << error;
+    write("img/stripes.png", std::string(file.begin(), file.end()));
+    Image direct;
+    ASSERT_TRUE(decodePng(file.data(), file.size(), direct, error)) << error;
+
+    Sprite* s = Sprite::create("img/stripes.png");
+    ASSERT_NE(s->getTexture(), nullptr);
+    EXPECT_EQ(s->getContentSize(), Size(37, 23));
+    const Image& decoded = s->getTexture()->image();
+    ASSERT_EQ(decoded.pixels.size(), direct.pixels.size());
+    EXPECT_TRUE(std::equal(decoded.pixels.begin(), decoded.pixels.end(), direct.pixels.begin()));
+
+    // A sound header over broken data: the sprite keeps its size and shows
+    // nothing, with one warning naming the file once its pixels are needed.
+    write("img/bad_data.png", pngClaiming(4, 4, 8, 6));
+    Sprite* bad = Sprite::create("img/bad_data.png");
+    ASSERT_NE(bad->getTexture(), nullptr);
+    EXPECT_EQ(bad->getContentSize(), Size(4, 4));
+    EXPECT_TRUE(bad->getTexture()->image().pixels.empty());
+    bad->getTexture()->image();
+    EXPECT_EQ(logsWith("cannot load picture \"img/bad_data.png\""), 1);
 }
 
 // The same sheet in the two common layouts must give the same frames.

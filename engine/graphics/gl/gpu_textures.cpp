@@ -57,16 +57,23 @@ unsigned GpuTextures::name(Texture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const bool pixels = texture->hasPixels() &&
-                        texture->image().pixels.size() >=
-                            static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
-    // Blank until drawn into: transparent, not whatever the driver had.
-    // (Sent as zeros rather than cleared, which would take the drawing
-    // state the renderer has recorded but not yet sent.)
-    std::vector<uint8_t> zeros;
-    if (!pixels) zeros.assign(static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels ? texture->image().pixels.data() : zeros.data());
+    const Image& image = texture->image();
+    const size_t bytes = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+    if (image.pixels.size() >= bytes) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    } else if (!texture->hasPixels()) {
+        // Blank until drawn into: transparent, not whatever the driver had.
+        // (Sent as zeros rather than cleared, which would take the drawing
+        // state the renderer has recorded but not yet sent.)
+        std::vector<uint8_t> zeros(bytes, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     zeros.data());
+    } else {
+        // A picture whose data was broken shows nothing: one clear texel.
+        const uint8_t clear[4] = {0, 0, 0, 0};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    }
     ++uploadCount;
     return g->texture;
 }

@@ -35,11 +35,16 @@ protected:
     // generator and shows the ground floor once its fade is over, the trace
     // cleared. The music the test left playing is what the floor finds.
     void openFloor(unsigned seed = 1) {
+        openStation<f1_main>(seed);
+        ASSERT_NE(f1_main::sharedf1_main(), nullptr) << "the ground floor did not open";
+    }
+    // The same for any scene of the station (the garage, the drive).
+    template <typename T>
+    void openStation(unsigned seed = 1) {
         if (!session) launch();
         std::srand(seed);
-        engine::Director::getInstance()->replaceScene(LoadingScene<f1_main>::scene());
+        engine::Director::getInstance()->replaceScene(LoadingScene<T>::scene());
         frames(kOpenFrames);
-        ASSERT_NE(f1_main::sharedf1_main(), nullptr) << "the ground floor did not open";
     }
     // The same from a bare start: the title's hub music is not playing.
     void openFloorInSilence(unsigned seed = 1) {

@@ -106,11 +106,13 @@ TEST_F(StationAlarmTest, OkEndsTheAlarmAndOpensTheGarage) {
     EXPECT_TRUE(hasEvent("log popup_emer::~popup_emer()"));
     EXPECT_FALSE(popup_emer::isShowing());
     EXPECT_FALSE(game()->isSirenOn);
-    EXPECT_EQ(eventsStartingWith({"bgm"}),
-              (std::vector<std::string>{"bgm-stop", "bgm snd/bgm/bgm_1.mp3 loop", "bgm-volume 0.3"}));
     EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), 1);
     frames(2);
     EXPECT_TRUE(hasEvent("enter game_op_1"));
+    // The hub music plays until the garage sets its own.
+    EXPECT_EQ(eventsStartingWith({"bgm"}),
+              (std::vector<std::string>{"bgm-stop", "bgm snd/bgm/bgm_1.mp3 loop", "bgm-volume 0.3",
+                                        "bgm snd/bgm/rush.mp3 loop", "bgm-volume 0.3"}));
 }
 
 TEST_F(StationAlarmTest, CancelEndsTheAlarmWhichRingsAgainSixtySecondsLater) {

@@ -141,6 +141,10 @@ std::string describeNodeExtras(const Node* node) {
         add(out, "rt=" + std::to_string(rt->getWidth()) + "x" + std::to_string(rt->getHeight()));
         add(out, "clear=" + num(cc.r) + "," + num(cc.g) + "," + num(cc.b) + "," + num(cc.a));
         add(out, "passes=" + std::to_string(rt->passes()));
+        std::string drew;
+        for (const RenderTexture::Drawn& d : rt->lastPassDrawn())
+            drew += (drew.empty() ? "" : ";") + d.picture + "@" + num(d.at.x) + "," + num(d.at.y);
+        add(out, "drew=" + (drew.empty() ? std::string("-") : drew));
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/render_texture.h"
 
+#include <cstdio>
+
 #include "engine/base/log.h"
 #include "engine/graphics/describe.h"
 #include "engine/graphics/renderer.h"
@@ -13,15 +15,32 @@ ColorMask g_mask;
 
 Renderer* renderer() { return Director::getInstance()->getRenderer(); }
 
-std::string num(float v) { return format("%g", double(v)); }
+// The call log is written every frame by a redrawn texture: these format
+// into a buffer on the stack, so logging allocates nothing.
+using Line = char[320];
 
-std::string describeTarget(Node* node) {
-    if (!node) return "null";
+void describeTarget(Line& out, const char* prefix, Node* node) {
+    if (!node) {
+        std::snprintf(out, sizeof out, "%snull", prefix);
+        return;
+    }
     const char* k = contentNodeKind(node);
-    std::string kind = k ? k : "Node";
-    if (auto* s = dynamic_cast<Sprite*>(node))
-        if (!s->getFile().empty()) return kind + " " + s->getFile();
-    return kind;
+    const char* kind = k ? k : "Node";
+    auto* s = dynamic_cast<Sprite*>(node);
+    if (s && !s->getFile().empty())
+        std::snprintf(out, sizeof out, "%s%s %s", prefix, kind, s->getFile().c_str());
+    else
+        std::snprintf(out, sizeof out, "%s%s", prefix, kind);
+}
+
+// What a visit draws, for the pass's list: the sprite's picture, else its
+// engine kind.
+const std::string* pictureOf(Node* node) {
+    if (auto* s = dynamic_cast<Sprite*>(node)) {
+        if (!s->getFile().empty()) return &s->getFile();
+        if (!s->getFrameName().empty()) return &s->getFrameName();
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -54,14 +73,38 @@ RenderTexture::~RenderTexture() {
 
 RenderTexture* RenderTexture::current() { return g_current; }
 
-void RenderTexture::record(const std::string& call) {
-    log_.push_back(call);
-    while (log_.size() > kCallLogSize) log_.pop_front();
+void RenderTexture::record(const std::string& call) { record(call.c_str()); }
+
+void RenderTexture::record(const char* call) {
+    if (logCount_ < kCallLogSize) {
+        log_[(logStart_ + logCount_++) % kCallLogSize].assign(call);
+        return;
+    }
+    log_[logStart_].assign(call);  // the oldest slot becomes the newest
+    logStart_ = (logStart_ + 1) % kCallLogSize;
+}
+
+std::deque<std::string> RenderTexture::callLog() const {
+    std::deque<std::string> out;
+    for (size_t i = 0; i < logCount_; ++i) out.push_back(log_[(logStart_ + i) % kCallLogSize]);
+    return out;
+}
+
+std::vector<RenderTexture::Drawn> RenderTexture::lastPassDrawn() const {
+    return std::vector<Drawn>(lastDrawn_.begin(), lastDrawn_.begin() + static_cast<long>(lastCount_));
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     clearColor_ = {r, g, b, a};
-    record("clear " + num(r) + " " + num(g) + " " + num(b) + " " + num(a));
+    Line line;
+    std::snprintf(line, sizeof line, "clear %g %g %g %g", double(r), double(g), double(b), double(a));
+    record(line);
+    // Whatever was drawn before is wiped: inside a pass, what this pass drew
+    // so far; outside, what the last pass left.
+    if (drawing_)
+        passCount_ = 0;
+    else
+        lastCount_ = 0;
     if (Renderer* rd = renderer()) rd->renderTextureClear(*this, r, g, b, a);
 }
 
@@ -77,6 +120,7 @@ void RenderTexture::begin() {
     }
     drawing_ = true;
     g_current = this;
+    passCount_ = 0;
     record("begin");
     if (Renderer* rd = renderer()) rd->renderTextureBegin(*this);
 }
@@ -87,12 +131,19 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::visit(Node* node) {
-    if (!drawing_) {
-        record("visit outside begin/end: " + describeTarget(node));
-        return;
-    }
-    record("visit " + describeTarget(node));
-    if (!node) return;
+    Line line;
+    describeTarget(line, drawing_ ? "visit " : "visit outside begin/end: ", node);
+    record(line);
+    if (!drawing_ || !node) return;
+    // The slots keep their strings' room from pass to pass.
+    if (passCount_ == passDrawn_.size()) passDrawn_.emplace_back();
+    Drawn& drawn = passDrawn_[passCount_++];
+    const std::string* picture = pictureOf(node);
+    if (picture)
+        drawn.picture.assign(*picture);
+    else
+        drawn.picture.assign(contentNodeKind(node) ? contentNodeKind(node) : "Node");
+    drawn.at = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
     if (Renderer* rd = renderer()) rd->renderTextureVisit(*this, node);
 }
 
@@ -104,13 +155,20 @@ void RenderTexture::end() {
     drawing_ = false;
     if (g_current == this) g_current = nullptr;
     ++passes_;
+    passDrawn_.swap(lastDrawn_);
+    lastCount_ = passCount_;
+    passCount_ = 0;
     record("end");
     if (Renderer* rd = renderer()) rd->renderTextureEnd(*this);
 }
 
 void setColorMask(bool r, bool g, bool b, bool a) {
     g_mask = {r, g, b, a};
-    if (g_current) g_current->record(format("colorMask %d %d %d %d", r, g, b, a));
+    if (g_current) {
+        Line line;
+        std::snprintf(line, sizeof line, "colorMask %d %d %d %d", r, g, b, a);
+        g_current->record(line);
+    }
     if (Renderer* rd = renderer()) rd->setColorMask(r, g, b, a);
 }
 

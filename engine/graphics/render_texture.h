@@ -5,8 +5,10 @@
 // Every call goes to the drawing backend when there is one and is also kept
 // in a short readable log, so headless runs and traces can see what was
 // drawn into it.
+#include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
@@ -43,14 +45,27 @@ public:
     long long passes() const { return passes_; }
     // The most recent calls, oldest first: "clear 0 0 0 0.85", "begin",
     // "colorMask 0 0 0 1", "visit Sprite img/dummy/fire.png", "end".
-    const std::deque<std::string>& callLog() const { return log_; }
-    void clearCallLog() { log_.clear(); }
+    // Kept in a ring of reused strings, so a texture redrawn every frame
+    // allocates nothing for it.
+    std::deque<std::string> callLog() const;
+    void clearCallLog() { logCount_ = 0; }
     static constexpr size_t kCallLogSize = 64;
+
+    // What the last finished pass drew and where, in the order visited: the
+    // picture (a sprite's file or frame, else the node's engine kind) and the
+    // node's place in the texture, whose (0, 0) is the world's origin. A
+    // clear outside a pass wipes it: nothing drawn shows any more.
+    struct Drawn {
+        std::string picture;
+        Vec2 at;
+    };
+    std::vector<Drawn> lastPassDrawn() const;
 
     // The render texture between begin() and end(), if any (colour-mask
     // calls are logged on it).
     static RenderTexture* current();
     void record(const std::string& call);
+    void record(const char* call);
 
     RenderTexture() = default;
     ~RenderTexture() override;
@@ -63,7 +78,13 @@ private:
     bool drawing_ = false;
     Color4F clearColor_{0, 0, 0, 0};
     long long passes_ = 0;
-    std::deque<std::string> log_;
+    std::array<std::string, kCallLogSize> log_;
+    size_t logStart_ = 0;
+    size_t logCount_ = 0;
+    // The pass being drawn and the last finished one; their slots are
+    // reused (only the first `count` of each are meaningful).
+    std::vector<Drawn> passDrawn_, lastDrawn_;
+    size_t passCount_ = 0, lastCount_ = 0;
 };
 
 // Which colour channels drawing writes: the game masks all but alpha while

@@ -126,11 +126,56 @@ TEST_F(NodesTest, RenderTextureCallsReachTheBackendAndAreLoggedWithTheColourMask
     EXPECT_EQ(veil->getSprite()->getTexture(), veil->getTexture());
     EXPECT_EQ(veil->getSprite()->getContentSize(), Size(1024, 768));
     EXPECT_EQ(veil->getBoundingBox(), Rect(0, 0, 1024, 768));
-    EXPECT_EQ(describeNodeExtras(veil), "rt=1024x768 clear=0,0,0,0.82 passes=2");
+    EXPECT_EQ(describeNodeExtras(veil), "rt=1024x768 clear=0,0,0,0.82 passes=2 drew=img/dummy/fire.png@0,0");
     EXPECT_EQ(describeNodeExtras(light), "file=img/dummy/fire.png blend=ZERO,ONE_MINUS_SRC_ALPHA");
 
     for (int i = 0; i < 100; ++i) drawVeil(veil, light, 0.85f);
     EXPECT_EQ(veil->callLog().size(), RenderTexture::kCallLogSize) << "the log stays short";
+    EXPECT_EQ(veil->callLog().back(), "end") << "the newest call comes last";
+}
+
+TEST_F(NodesTest, RenderTextureTellsWhatItsLastPassDrewAndWhere) {
+    writePng("img/dummy/fire.png", 32, 32);
+    RenderTexture* veil = RenderTexture::create(1024, 768);
+    veil->setPosition(512, 384);
+    scene_->addChild(veil, 100);
+    EXPECT_EQ(describeNodeExtras(veil), "rt=1024x768 clear=0,0,0,0 passes=0 drew=-") << "nothing drawn yet";
+
+    Sprite* light = Sprite::create("img/dummy/fire.png");
+    light->setPosition(300, 200);
+    drawVeil(veil, light, 0.85f);
+    ASSERT_EQ(veil->lastPassDrawn().size(), 1u);
+    EXPECT_EQ(veil->lastPassDrawn()[0].picture, "img/dummy/fire.png");
+    EXPECT_EQ(veil->lastPassDrawn()[0].at, Vec2(300, 200));
+
+    // A node inside the tree is drawn where it stands on the screen.
+    Node* holder = Node::create();
+    holder->setPosition(100, 50);
+    scene_->addChild(holder);
+    Sprite* inTree = Sprite::create("img/dummy/fire.png");
+    inTree->setPosition(10, 20);
+    holder->addChild(inTree);
+    veil->begin();
+    veil->visit(light);
+    veil->visit(inTree);
+    veil->visit(Node::create());
+    veil->end();
+    EXPECT_EQ(describeNodeExtras(veil),
+              "rt=1024x768 clear=0,0,0,0.85 passes=2 drew=img/dummy/fire.png@300,200;img/dummy/fire.png@110,70;Node@0,0");
+
+    // A pass that draws nothing, a clear inside a pass after a visit, and a
+    // clear on its own all leave nothing to show.
+    veil->begin();
+    veil->end();
+    EXPECT_EQ(veil->lastPassDrawn().size(), 0u);
+    veil->begin();
+    veil->visit(light);
+    veil->clear(0, 0, 0, 0.5f);
+    veil->end();
+    EXPECT_EQ(veil->lastPassDrawn().size(), 0u);
+    drawVeil(veil, light, 0.85f);
+    veil->clear(0, 0, 0, 0);
+    EXPECT_EQ(describeNodeExtras(veil), "rt=1024x768 clear=0,0,0,0 passes=5 drew=-");
 }
 
 TEST_F(NodesTest, ColourLayerCoversTheScreenOrItsSize) {

@@ -124,6 +124,18 @@ protected:
         popup->show();
     }
 
+    // The popup's nth node of a class, depth-first in drawing order: the
+    // hallway beneath has sprites and buttons of its own.
+    engine::Node* inPopup(const std::string& className, int nth = 0) const {
+        engine::Node* found = nullptr;
+        popup->visitInDrawOrder(
+            [&](engine::Node* n) {
+                if (!found && engine::nodeClassName(n) == className && nth-- == 0) found = n;
+            },
+            false);
+        return found;
+    }
+
     game_3_main* hallway = nullptr;
     popup_giveup* popup = nullptr;
     std::shared_ptr<bool> stepFired;
@@ -133,11 +145,11 @@ TEST_F(GiveUpTest, BoardDropsInWithYesPulsingAtOnceAndNoAfterThreeSeconds) {
     options.lang = "zh";
     launchIntoHallway();
     openGiveUp();
-    auto* board = dynamic_cast<engine::Sprite*>(find("Sprite"));
+    auto* board = dynamic_cast<engine::Sprite*>(inPopup("Sprite"));
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->getFile(), "img/game_popup/fire_quit_pop_2.png");
-    auto* yes = dynamic_cast<engine::MenuItemImage*>(button(0));
-    auto* no = dynamic_cast<engine::MenuItemImage*>(button(1));
+    auto* yes = dynamic_cast<engine::MenuItemImage*>(inPopup("MenuItemImage", 0));
+    auto* no = dynamic_cast<engine::MenuItemImage*>(inPopup("MenuItemImage", 1));
     ASSERT_TRUE(yes && no);
     EXPECT_EQ(dynamic_cast<engine::Sprite*>(yes->getNormalImage())->getFile(), "img/game_popup/fire_quit_yes_2.png");
     EXPECT_EQ(dynamic_cast<engine::Sprite*>(no->getNormalImage())->getFile(), "img/game_popup/fire_quit_no_2.png");
@@ -169,7 +181,7 @@ TEST_F(GiveUpTest, YesStopsTheHallwayAndTheMusicAndLeavesForTheGroundFloor) {
     m->isModalOpen = true;
     openGiveUp();
     wait(1.0);
-    tap(centreOf(button(0)));
+    tap(centreOf(inPopup("MenuItemImage", 0)));
     frames(1);
     EXPECT_FALSE(m->isSirenOn);
     EXPECT_FALSE(m->isModalOpen);
@@ -192,7 +204,7 @@ TEST_F(GiveUpTest, NoClosesThePopupAndTheGameGoesOn) {
     launchIntoHallway();
     openGiveUp();
     wait(1.0);
-    tap(centreOf(button(1)));
+    tap(centreOf(inPopup("MenuItemImage", 1)));
     frames(1);
     EXPECT_TRUE(hasEvent("log popup_giveup::~popup_giveup()"));
     EXPECT_EQ(eventsStartingWith({"sfx "}).size(), 1u);

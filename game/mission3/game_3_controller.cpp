@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
+#include "mission1/mission_frame.h"
 #include "mission3/game_3_main.h"
 #include "mission3/game_3_room_1.h"
 #include "mission3/game_3_room_2.h"
@@ -92,7 +93,7 @@ bool game_3_controller::onTouchBegan(engine::Touch* touch) {
     } else {
         return false;
     }
-    engine::Audio::get().playEffect("snd/sfx/pop_small.wav");
+    playPop();
     return true;
 }
 

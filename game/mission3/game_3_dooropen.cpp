@@ -79,7 +79,7 @@ void game_3_dooropen::onTouchesBegan(const std::vector<engine::Touch*>& touches)
 }
 
 void game_3_dooropen::saytxt() {
-    engine::Audio::get().playEffect(engine::format("snd/game_3/game3_man_dark_%d.mp3", languageBit()));
+    playVoice("snd/game_3/game3_man_dark_%d.mp3");
 }
 
 void game_3_dooropen::moveNext() { changeScene<game_3_start>(); }

@@ -3,10 +3,7 @@
 // music, fireworks and the boy's closing line; it raises the all-missions
 // trophy counter. A tap or the back button returns to the ground floor;
 // keys do nothing here.
-#include <vector>
-
 #include "engine/graphics/sprite.h"
-#include "engine/input/touch.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/scene.h"
 
@@ -32,5 +29,4 @@ public:
 
 private:
     void createBG();
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches);
 };

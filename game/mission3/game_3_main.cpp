@@ -321,7 +321,7 @@ void game_3_main::findSinkkids(kids_sp* kid) {
 
 // The lights come on: no veil, no walking, and the ending 2.5 s later.
 void game_3_main::turnOn() {
-    engine::Audio::get().playEffect(engine::format("snd/game_3/game3_end_man_%d.mp3", languageBit()));
+    playVoice("snd/game_3/game3_end_man_%d.mp3");
     unscheduleUpdate();
     drawDarknessVeil(darkTexture, nullptr, 0, false);
     runStep(this, 2.5f, [this] { moveEnding(); });

@@ -80,7 +80,7 @@ void game_3_start::onTouches(const std::vector<engine::Touch*>& touches) {
 // --- timed steps ----------------------------------------------------------------------
 
 void game_3_start::saytxt() {
-    engine::Audio::get().playEffect(engine::format("snd/game_3/game3_man_flash_%d.mp3", languageBit()));
+    playVoice("snd/game_3/game3_man_flash_%d.mp3");
     runStep(this, 2.5f, [this] { saytxt2(); });
 }
 

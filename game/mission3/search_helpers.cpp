@@ -9,13 +9,6 @@
 #include "shell/language.h"
 #include "station/prop.h"
 
-engine::Sprite* addPicture(engine::Node* parent, const char* picture, engine::Vec2 place, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(place);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 bool rubBegan(int& rubCount, bool blocked) {
     if (blocked) return false;
     rubCount = 0;

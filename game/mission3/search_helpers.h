@@ -9,10 +9,6 @@
 #include "engine/input/touch.h"
 #include "engine/scene/node.h"
 
-// A plain picture added to `parent` at `place`, z `z` (an empty one when the
-// file is missing).
-engine::Sprite* addPicture(engine::Node* parent, const char* picture, engine::Vec2 place, int z);
-
 // --- rubbing -------------------------------------------------------------------------
 
 // A finger goes down anywhere: unless `blocked` (the child walking, a

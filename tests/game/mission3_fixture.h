@@ -5,11 +5,11 @@
 //
 //   class MyTest : public Mission3Fixture {};
 //   TEST_F(MyTest, Something) {
-//       openScene<game_3_main>();          // built, its 1 s fade over
+//       openHallway();                      // through the loader, its fade over
 //       holdArrow(kRight, 30);              // 30 frames of walking
-//       rub(centreOf(find("game_3_cat")), 15);
+//       rub(onScreen(find("game_3_cat")), 15);
 //   }
-#include "game_fixture.h"
+#include "mission_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,27 +18,12 @@
 
 #include "engine/graphics/render_texture.h"
 #include "mission3/game_3_main.h"
-#include "shell/LoadingScene.h"
 
-class Mission3Fixture : public GameFixture {
+class Mission3Fixture : public MissionFixture {
 protected:
     static constexpr float W = 1024, H = 768;
     // Where a finger holds an arrow.
     static inline const engine::Vec2 kLeft{50, H / 2}, kRight{W - 50, H / 2};
-
-    // Launches the game and opens T through the loader, as the scene before
-    // it would; returns once T's fade is over (T was built 1.1 s before).
-    template <typename T>
-    void openScene() {
-        launch();
-        showScene(LoadingScene<T>::scene());
-        buildFrame_ = frame();
-        wait(1.1);
-    }
-    // Seconds since the opened scene was built, in whole frames.
-    double sinceBuilt() const { return (frame() - buildFrame_) / 60.0; }
-    // Waits until `seconds` after the opened scene was built.
-    void waitUntil(double seconds) { frames(static_cast<int>(buildFrame_ + seconds * 60 + 0.5 - frame())); }
 
     static game_3_main* hallway() { return game_3_main::sharedgame_3_main(); }
     void openHallway() {
@@ -132,6 +117,4 @@ protected:
         return false;
     }
 
-private:
-    long long buildFrame_ = 0;
 };

@@ -71,9 +71,7 @@ TEST_F(HallwayTest, EachEntryCountsTowardsTheAdsPanelOnOddBannerOnEvenAndLeaving
     key(6);
     wait(1.2);
     EXPECT_TRUE(hasEvent("host hidePanelToView ()V"));
-    Management::sharedManagement()->adCount = 1;  // as the first entry left it
-    showScene(LoadingScene<game_3_main>::scene());
-    wait(1.0);
+    openScene<game_3_main>();
     EXPECT_EQ(Management::sharedManagement()->adCount, 2);
     EXPECT_TRUE(hasEvent("host addFlexiPointToView ()V"));
 }
@@ -204,7 +202,7 @@ TEST_F(HallwayTest, LockedDoorsRattleTheirKnobEveryTimeAndUnlockedOnesWaitForThe
     EXPECT_EQ(sounds(), std::vector<std::string>{"snd/sfx/door.mp3"}) << "every time";
     EXPECT_FALSE(hallway()->isRoomOpen);
 
-    ASSERT_GT(sinceBuilt(), 4.0);
+    ASSERT_GT(sinceBuilt(frame()), 4.0);
     ASSERT_NE(hallway()->room1, nullptr);
     EXPECT_EQ(hallway()->room1->getPosition(), engine::Vec2(0, H)) << "waiting just above the screen";
     hallway()->isRoom1Unlocked = true;
@@ -216,7 +214,7 @@ TEST_F(HallwayTest, LockedDoorsRattleTheirKnobEveryTimeAndUnlockedOnesWaitForThe
 
 TEST_F(HallwayTest, AnOpenRoomCoversTheHallwayUntilTheExitAndTheHallwayKeepsItsPlace) {
     openHallway();
-    waitUntil(4.1);
+    atSecond(4.1);
     hallway()->isRoom1Unlocked = true;
     tap(200, 200);  // the light somewhere
     tapDoorHint(1);
@@ -258,7 +256,7 @@ TEST_F(HallwayTest, AnOpenRoomCoversTheHallwayUntilTheExitAndTheHallwayKeepsItsP
 
 TEST_F(HallwayTest, ARoomTurnedBackHalfwayStillEndsWhollyOpenOrWhollyAway) {
     openHallway();
-    waitUntil(4.1);
+    atSecond(4.1);
     hallway()->isRoom1Unlocked = true;
     tapDoorHint(1);
     game_3_room_1* room = hallway()->room1;
@@ -312,7 +310,7 @@ TEST_F(HallwayTest, AWanderingChildUnlocksItsRoomAtOnceLightsTheNextMarkerAndRun
 // sixth, the ending 2.5 s later.
 TEST_F(HallwayTest, SixthFindBringsTheLightsOnAndThenTheEnding) {
     openHallway();
-    waitUntil(4.1);
+    atSecond(4.1);
     kids_sp* sink = kid(2);
     kids_sp* second = kid(1);
     findInHallway(kid(0));
@@ -375,7 +373,7 @@ TEST_F(HallwayTest, BackOpensTheGiveUpQuestionOverTheRunningSearch) {
     frames(1);
     EXPECT_TRUE(hasEvent("enter popup_giveup"));
     EXPECT_TRUE(played("snd/sfx/pop_small.wav"));
-    waitUntil(4.2);
+    atSecond(4.2);
     EXPECT_NE(hallway()->room1, nullptr) << "the search goes on beneath";
 }
 
@@ -388,7 +386,7 @@ TEST_F(HallwayTest, GivingUpOrAKeyCancelsEveryPendingStep) {
     const Case cases[] = {
         {"room voice",
          [this] {
-             waitUntil(4.1);
+             atSecond(4.1);
              hallway()->isRoom1Unlocked = true;
              hallway()->callbackRoom1(nullptr);
          },

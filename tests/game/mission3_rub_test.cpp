@@ -158,7 +158,7 @@ TEST_F(RubRulesTest, OneRubOverTheLowerSinkDoorCountsForTheDoorAndTheChildBehind
 
 TEST_F(RubRulesTest, WithARoomOpenTheWindowsIgnoreRubbingAndTheCatStillCounts) {
     openHallway();
-    waitUntil(4.1);
+    atSecond(4.1);
     walkTo(5390);
     const engine::Vec2 cat = onScreen(find("game_3_cat"));
     hallway()->isRoom1Unlocked = true;

@@ -30,11 +30,11 @@ TEST_F(TutorialTest, DarkUntilTheLightComesOnBelowTheCentreThenTheFirstFingerLea
     tap(300, 300);
     frames(1);
     EXPECT_EQ(veilDrew(), "-") << "touches do nothing in the dark";
-    waitUntil(2.05);
+    atSecond(2.05);
     EXPECT_TRUE(played("snd/game_3/game3_man_flash_0.mp3"));
-    waitUntil(4.45);
+    atSecond(4.45);
     EXPECT_EQ(veilDrew(), "-");
-    waitUntil(4.55);
+    atSecond(4.55);
     EXPECT_EQ(veilDrew(), "img/dummy/fire.png@512,234");
 
     down(200, 500);
@@ -62,7 +62,7 @@ TEST_F(TutorialTest, ARubInTheDarkFindsNothingAndSpendsItsTouch) {
     down(at.x, at.y);
     frames(1);
     rubMoves(at, 6);
-    waitUntil(4.6);
+    atSecond(4.6);
     rubMoves(at, 10);
     EXPECT_EQ(child()->isFound, 0) << "past the fifth move in the dark";
     up(at.x, at.y);
@@ -73,7 +73,7 @@ TEST_F(TutorialTest, ARubInTheDarkFindsNothingAndSpendsItsTouch) {
 
 TEST_F(TutorialTest, TheFoundChildLightsTheMarkerStepsAsideAndLeadsToTheHallway) {
     openTutorial();
-    waitUntil(4.6);
+    atSecond(4.6);
     clearTrace();
     rub(onScreen(child()), 5);
     const std::vector<std::string> found = sounds();
@@ -106,7 +106,7 @@ TEST_F(TutorialTest, TheFoundChildLightsTheMarkerStepsAsideAndLeadsToTheHallway)
 TEST_F(TutorialTest, BackAndKeysLeaveWithTheMusicStoppedAndTheVeilStill) {
     for (bool backButton : {true, false}) {
         openTutorial();
-        waitUntil(4.6);
+        atSecond(4.6);
         auto* veil = dynamic_cast<engine::RenderTexture*>(find("RenderTexture"));
         if (backButton)
             tap(60, H - 60);
@@ -124,7 +124,7 @@ TEST_F(TutorialTest, BackAndKeysLeaveWithTheMusicStoppedAndTheVeilStill) {
 
 TEST_F(TutorialTest, BackInTheVeryFrameTheHandOverFallsDueWins) {
     openTutorial();
-    waitUntil(4.6);
+    atSecond(4.6);
     rub(onScreen(child()), 5);
     const long long find = frameWith("sfx snd/sfx/ding_1.mp3");
     frames(static_cast<int>(find + 149 - frame()));
@@ -235,7 +235,7 @@ protected:
 TEST_F(MissingAssetsTest, TheTutorialsStepsAndWaysOutStillWork) {
     openScene<game_3_start>();
     EXPECT_TRUE(hasEvent("log warning: cannot load picture \"img/dummy/fire.png\": No such file or directory"));
-    waitUntil(4.6);
+    atSecond(4.6);
     EXPECT_EQ(veilDrew(), "img/dummy/fire.png@512,234") << "an empty light is still drawn where it stands";
     tap(100, 200);
     frames(1);
@@ -251,7 +251,7 @@ TEST_F(MissingAssetsTest, TheHallwayStillCountsStepsAndEndsAndItsEndingRaisesThe
     openHallway();
     holdArrow(kRight, 10);
     EXPECT_FLOAT_EQ(scrolled(), 0) << "a strip of no width does not scroll";
-    waitUntil(4.1);
+    atSecond(4.1);
     ASSERT_NE(hallway()->room1, nullptr);
     hallway()->isRoom1Unlocked = true;
     hallway()->callbackRoom1(nullptr);

@@ -1,7 +1,10 @@
 // Mission 3's flashlight tutorial and front door on the real engine.
 #include "mission3_fixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/graphics/particles.h"
@@ -210,7 +213,8 @@ class MissingAssetsTest : public Mission3Fixture {
 protected:
     void SetUp() override {
         Mission3Fixture::SetUp();
-        empty_ = ::testing::TempDir() + "hosehall-no-assets";
+        // Other checkouts may run these tests at the same time.
+        empty_ = ::testing::TempDir() + "hosehall-mission3-no-assets-" + std::to_string(getpid());
         std::filesystem::create_directories(empty_);
         options.assets = empty_;
     }

@@ -5,6 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/menu_item.h"
+#include "station/game_op_car.h"
+#include "station/game_op_car2.h"
 #include "station/popup_mission.h"
 
 namespace {
@@ -123,6 +125,26 @@ TEST_F(ChooserTest, CloseLeavesTheLastPickAndFreesTheMap) {
     EXPECT_FALSE(game()->isModalOpen);
     EXPECT_EQ(game()->missionNo, 2) << "closing keeps the pick";
     EXPECT_TRUE(hasEvent("log popup_mission::~popup_mission()"));
+}
+
+TEST_F(ChooserTest, ThePickedMissionIsTheIntroTheRoadThroughTheGarageLeadsTo) {
+    launch();
+    const char* intros[] = {"game_1_intro", "game_2_intro", "game_3_intro"};
+    for (int k = 3; k >= 1; --k) {
+        popup_mission* chooser = openChooser();
+        if (k != 1) pick(chooser, k);
+        tap(centreOf(within<engine::MenuItemImage>(chooser, 1)));  // start
+        wait(1.5);
+        ASSERT_TRUE(hasEvent("enter game_op_1"));
+        tap(onScreen(prop<game_op_car>()));  // the door opens
+        wait(1.1);
+        tap(onScreen(prop<game_op_car>()));  // the truck starts
+        wait(3.5);
+        ASSERT_TRUE(hasEvent("enter game_op_2"));
+        tap(onScreen(prop<game_op_car2>()));
+        wait(4.5);
+        EXPECT_TRUE(hasEvent(std::string("enter ") + intros[k - 1])) << "mission " << k;
+    }
 }
 
 TEST_F(ChooserTest, StartButtonFollowsTheLanguage) {

@@ -40,12 +40,7 @@ bool b1_main::init() {
     if (!engine::Layer::init()) return false;
     // A chooser the back key left open never cleared it.
     Management::sharedManagement()->isModalOpen = false;
-    engine::Audio& audio = engine::Audio::get();
-    // The station's music or an alarm's warning loop goes on as it is.
-    if (!audio.isBackgroundMusicPlaying()) {
-        audio.playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
-        audio.setBackgroundMusicVolume(0.3f);
-    }
+    startFloorMusic();
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     s_shared = this;
     isActing = 0;

@@ -58,12 +58,7 @@ f2_main* f2_main::sharedf2_main() { return s_shared; }
 
 bool f2_main::init() {
     if (!engine::Layer::init()) return false;
-    engine::Audio& audio = engine::Audio::get();
-    // The hub music or a running alarm's warning loop goes on as it is.
-    if (!audio.isBackgroundMusicPlaying()) {
-        audio.playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
-        audio.setBackgroundMusicVolume(0.3f);
-    }
+    startFloorMusic();
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     s_shared = this;
     createBG();

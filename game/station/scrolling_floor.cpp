@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_frame_cache.h"
@@ -63,6 +64,13 @@ ScrollingFloor addPictureFloor(engine::Layer* floor, engine::ScrollViewDelegate*
         left += w;
     }
     return out;
+}
+
+void startFloorMusic() {
+    engine::Audio& audio = engine::Audio::get();
+    if (audio.isBackgroundMusicPlaying()) return;
+    audio.playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
+    audio.setBackgroundMusicVolume(0.3f);
 }
 
 engine::Animate* makeFloorDoorAnimation(const char* plist, const char* framePattern) {

@@ -29,6 +29,11 @@ ScrollingFloor addScrollingFloor(engine::Layer* floor, engine::ScrollViewDelegat
 ScrollingFloor addPictureFloor(engine::Layer* floor, engine::ScrollViewDelegate* delegate,
                                std::initializer_list<const char*> pictures, bool openAtRightEnd = false);
 
+// A floor being built: with no music playing, the hub loop starts at 0.3;
+// music already playing (the hub loop, an alarm's warning loop) goes on as
+// it is, at its volume.
+void startFloorMusic();
+
 // A floor door's opening, which the floor builds once and runs again on
 // every opening: the frames `framePattern` with 1, 2, 3, 4 from the sheet
 // `plist` (loaded into the frame cache first), 0.1 s each, the door staying

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
@@ -129,7 +130,7 @@ void writeWav(const std::string& path) {
 
 TEST(SdlMixerAudioTest, PlaysWhatExistsAndWarnsOncePerMissingSound) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string root = ::testing::TempDir() + "hh-audio-assets";
+    const std::string root = ::testing::TempDir() + "hh-audio-assets-" + std::to_string(getpid());
     std::filesystem::create_directories(root + "/snd");
     writeWav(root + "/snd/bell.wav");
     std::vector<std::string> logs;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/base/asset_root.h"
 #include "engine/base/log.h"
@@ -195,7 +196,7 @@ class MenuItemImageTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        dir_ = ::testing::TempDir() + "menu_item_image_test/";
+        dir_ = ::testing::TempDir() + "menu_item_image_test-" + std::to_string(getpid()) + "/";
         std::string mkdir = "mkdir -p '" + dir_ + "'";
         ASSERT_EQ(std::system(mkdir.c_str()), 0);
         std::string error;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/gl/gl_renderer.h"
@@ -562,7 +563,7 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheFrame) {
     corner->setPosition(0, 760);
     scene_->addChild(corner);
     frame();
-    std::string file = ::testing::TempDir() + "render_test_shot.png";
+    std::string file = ::testing::TempDir() + "render_test_shot-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(gfx_->saveScreenshot(file));
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

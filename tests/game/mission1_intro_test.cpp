@@ -9,16 +9,7 @@
 
 namespace {
 
-class MissionOneIntroTest : public MissionFixture {
-protected:
-    // A movie child of `parent` made from a path holding `part`.
-    static engine::Movie* movieIn(const engine::Node* parent, const std::string& part) {
-        for (engine::Node* child : parent->getChildren())
-            if (auto* m = dynamic_cast<engine::Movie*>(child); m && m->getPath().find(part) != std::string::npos)
-                return m;
-        return nullptr;
-    }
-};
+class MissionOneIntroTest : public MissionFixture {};
 
 TEST_F(MissionOneIntroTest, BuildsTheBurningHouseAndPlaysItsTimeline) {
     options.lang = "ko";

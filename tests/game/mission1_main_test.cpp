@@ -21,12 +21,6 @@ protected:
 
     static game_1_window* window(int number) { return static_cast<game_1_window*>(find("game_1_window", number - 1)); }
     static game_1_hand* nozzle() { return static_cast<game_1_hand*>(find("game_1_hand")); }
-    static engine::Movie* movieIn(const engine::Node* parent, const std::string& part) {
-        for (engine::Node* child : parent->getChildren())
-            if (auto* m = dynamic_cast<engine::Movie*>(child); m && m->getPath().find(part) != std::string::npos)
-                return m;
-        return nullptr;
-    }
     static engine::Sprite* secondPicture(const game_1_hand* hand) {
         for (engine::Node* child : hand->getChildren())
             if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->getLocalZOrder() == 1) return s;

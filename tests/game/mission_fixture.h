@@ -24,6 +24,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/movie/movie.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "shell/LoadingScene.h"
@@ -74,6 +75,14 @@ protected:
         std::string out = status == 0 && name ? name : typeid(T).name();
         std::free(name);
         return out;
+    }
+
+    // The movie child of `parent` made from a path holding `part`; null if none.
+    static engine::Movie* movieIn(const engine::Node* parent, const std::string& part) {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* m = dynamic_cast<engine::Movie*>(child); m && m->getPath().find(part) != std::string::npos)
+                return m;
+        return nullptr;
     }
 
     // Runs until `seconds` after the last opened scene was built.

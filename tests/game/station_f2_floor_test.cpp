@@ -2,10 +2,12 @@
 // its entry banner, the back key, and its twin of the ground floor's alarm.
 #include "floor_fixture.h"
 
+#include "engine/graphics/particles.h"
 #include "station/f2_main.h"
 #include "station/light.h"
 #include "station/popup_emer.h"
 #include "station/popup_mission_f2.h"
+#include "station/santa.h"
 #include "station/tv.h"
 
 namespace {
@@ -115,6 +117,60 @@ TEST_F(UpperFloorTest, AlarmRingsFiftySecondsInAtTheVolumeInForceAndComesBackFif
     EXPECT_TRUE(hasEvent("bgm-volume 0.3"));
     wait(56);
     EXPECT_EQ(framesBetween("bgm snd/bgm/bgm_1.mp3 loop", "bgm snd/sfx/warning_0.mp3 loop"), 55 * 60);
+}
+
+TEST_F(UpperFloorTest, OkToTheCallUpstairsEndsTheAlarmAndSendsTheCrewToTheGarage) {
+    launch();
+    playHubMusic();
+    openUpperFloor();
+    wait(50);
+    ASSERT_TRUE(game()->isSirenOn);
+    scrollFloorTo(2497);
+    press(onScreen(prop<tv>()));
+    popup_emer* call = prop<popup_emer>();
+    ASSERT_NE(call, nullptr);
+    clearTrace();
+    tap(centreOf(within<engine::MenuItemImage>(call, 1)));  // OK lies above cancel
+    frames(1);
+    EXPECT_FALSE(game()->isSirenOn);
+    EXPECT_EQ(sounds("enter LoadingScene"),
+              (std::vector<std::string>{"sfx snd/sfx/pop_small.wav", "bgm-stop", "bgm snd/bgm/bgm_1.mp3 loop",
+                                        "bgm-volume 0.3"}));
+    EXPECT_GE(game()->missionNo, 1);
+    EXPECT_LE(game()->missionNo, 3);
+    wait(1.5);
+    EXPECT_TRUE(hasEvent("log f2_main::~f2_main()"));
+    EXPECT_TRUE(hasEvent("enter game_op_1"));
+}
+
+TEST_F(UpperFloorTest, ChristmasBringsSantaAndTheSocksUpstairsAndSantasPuffScrollsWithTheRoom) {
+    launch();
+    openUpperFloor();
+    EXPECT_EQ(prop<santa>(), nullptr);
+    EXPECT_EQ(spriteShowing("img/xmas/fire_f1_socks.png"), nullptr);
+
+    engine::Settings::get().setBool("xmas", true);
+    openUpperFloor();
+    engine::Sprite* socks = spriteShowing("img/xmas/fire_f1_socks.png");
+    ASSERT_NE(socks, nullptr);
+    EXPECT_EQ(socks->getPosition(), engine::Vec2(2490, 300));
+    EXPECT_EQ(socks->getLocalZOrder(), 1);
+    santa* visitor = prop<santa>();
+    ASSERT_NE(visitor, nullptr);
+    const engine::Vec2 stood = visitor->getPosition();
+    EXPECT_GE(stood.x, 900);
+    EXPECT_LE(stood.x, 2900);
+    EXPECT_EQ(stood.x, static_cast<float>(static_cast<int>(stood.x))) << "a whole number";
+    EXPECT_EQ(stood.y, 130);
+    EXPECT_EQ(visitor->getLocalZOrder(), 11);
+
+    scrollFloorTo(stood.x);
+    press(onScreen(visitor));
+    EXPECT_EQ(prop<santa>(), nullptr);
+    auto* puff = dynamic_cast<engine::ParticleSystem*>(find("ParticleSystem"));
+    ASSERT_NE(puff, nullptr);
+    EXPECT_EQ(puff->getParent(), floorView()->getContainer()) << "beside the room's content, scrolling with it";
+    EXPECT_EQ(puff->getPosition(), engine::Vec2(stood.x - 30, 130));
 }
 
 TEST_F(UpperFloorTest, EnteringDuringAnAlarmRestartsItAtOnceAtTheGroundFloorsVolume) {

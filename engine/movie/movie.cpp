@@ -113,6 +113,9 @@ int Movie::trackOf(const std::string& instance) const {
 
 void Movie::startSegment(size_t track, int label, int offset) {
     if (label < 0) return;
+    // A label played again over itself (an idle loop) shows the same: the
+    // stand-in box's caption is not made again for it.
+    const bool sameLabel = tracks_[track].label == label;
     {
         Track& t = tracks_[track];
         t.label = label;
@@ -123,7 +126,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
         t.requested = currentFrame();
         ++t.serial;
     }
-    revision_ = nextRevision();
+    if (!sameLabel) revision_ = nextRevision();
     const MovieLabel& l = description_.timelines[track].labels[static_cast<size_t>(label)];
     for (const std::string& name : l.loads) {
         int k = trackOf(name);

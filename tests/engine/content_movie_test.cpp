@@ -94,6 +94,20 @@ TEST_F(MovieTest, EveryHandlerRunsInOrderAndOneThatReplaysMakesALoop) {
     EXPECT_TRUE(m->getInstance("firecar_01").playing);
 }
 
+// The stand-in box names the labels shown: a label looping over itself
+// shows the same, and its caption is not made again each time round.
+TEST_F(MovieTest, RevisionChangesWithTheLabelShownNotWithALoopOverTheSameLabel) {
+    Movie* m = movieOnStage();
+    m->addEventHandler("breath_done", [](Movie* movie) { movie->gotoAndPlay("firecar_01", "breath"); });
+    inFrame([m] { m->gotoAndPlay("firecar_01", "breath"); });
+    const unsigned long long looping = m->revision();
+    EXPECT_GT(framesUntil("breath_done"), 0);
+    inFrame([m] { m->gotoAndPlay("firecar_01", "breath"); });
+    EXPECT_EQ(m->revision(), looping);
+    inFrame([m] { m->gotoAndPlay("firecar_01", "go"); });
+    EXPECT_NE(m->revision(), looping);
+}
+
 TEST_F(MovieTest, NewRequestReplacesTheRunningSegmentWithoutItsEvent) {
     Movie* m = movieOnStage();
     inFrame([m] { m->gotoAndPlay("firecar_01", "breath"); });

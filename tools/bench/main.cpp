@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,7 @@ struct DrawFigures {
     long long rendererCalls = 0, rawCalls = 0;
     int drawCalls = 0;
     size_t quads = 0;
+    size_t textures = 0;  // distinct pictures the frame draws from
 };
 
 void drawOnce(Bench& b) {
@@ -253,6 +255,10 @@ bool measureDraw(Bench& b, DrawFigures& out) {
         out.rendererCalls = bench::gl_spy::calls() - before;
         out.drawCalls = b.renderer()->lastFrameDrawCalls();
         out.quads = capture.indices.size() / 6;
+        std::set<GLuint> textures;
+        for (const bench::CapturedOp& op : capture.ops)
+            if (op.kind == bench::CapturedOp::Kind::Draw) textures.insert(op.state.texture);
+        out.textures = textures.size();
         if (capture.unsupported) return false;
 
         Clock::time_point t = Clock::now();
@@ -467,8 +473,10 @@ int main(int argc, char** argv) {
         std::printf("draw, ms a frame (median of %d blocks of 60): renderer %.3f, raw GL %.3f: ratio %.3f\n",
                     b.options.blocks, d.renderer, d.raw, d.ratio);
         std::printf("  raw GL with the alpha-test line %.3f: ratio %.3f\n", d.rawAlpha, d.ratioAlpha);
-        std::printf("  a frame: %d draw calls, %zu quads; GL calls: renderer %lld, raw GL %lld: ratio %.2f\n",
-                    d.drawCalls, d.quads, d.rendererCalls, d.rawCalls, double(d.rendererCalls) / double(d.rawCalls));
+        std::printf("  a frame: %d draw calls, %zu quads from %zu pictures; GL calls: renderer %lld, raw GL %lld: "
+                    "ratio %.2f\n",
+                    d.drawCalls, d.quads, d.textures, d.rendererCalls, d.rawCalls,
+                    double(d.rendererCalls) / double(d.rawCalls));
     }
     std::fflush(stdout);
     if (!rebuild.commands.empty()) measureRebuilds(b, rebuild);

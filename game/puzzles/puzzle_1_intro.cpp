@@ -32,7 +32,7 @@ bool puzzle_1_intro::init() {
     if (!engine::Layer::init()) return false;
     s_shared = this;
     visibleSize = engine::Director::getInstance()->getVisibleSize();
-    endAlarmForPuzzle();
+    endAlarmForPuzzle(WarningLoop::Stop);
     createBG();
     finishMissionBuild(this, kFrame, [this](engine::Ref* s) { callbackClose(s); });
     runAfter(this, 1.0f, [this] { saytxt(); });

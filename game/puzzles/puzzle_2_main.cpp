@@ -63,7 +63,7 @@ puzzle_2_main* puzzle_2_main::sharedpuzzle_2_main() { return s_shared; }
 
 bool puzzle_2_main::init() {
     if (!engine::Layer::init()) return false;
-    endAlarmForPuzzle();
+    endAlarmForPuzzle(WarningLoop::Replace);
     s_shared = this;
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     drag = PuzzleDrag{};

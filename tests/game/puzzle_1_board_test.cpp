@@ -110,6 +110,9 @@ TEST_F(Puzzle1BoardTest, DropsFillOnlyAMatchingEmptySilhouetteUnderTheLiftingFin
                 << "the name, then the slot's sound";
             EXPECT_TRUE(tree().find(engine::format("file=img/puzzle_1/puzzle1_name_0%d.png", c.picture)) != std::string::npos);
             EXPECT_EQ(copies(board()), 0) << "a taken copy vanishes at once";
+            wait(1.8);
+            EXPECT_EQ(tree().find("file=img/puzzle_1/puzzle1_name_bg.png"), std::string::npos)
+                << "the name card goes 1.75 s after the drop";
         } else {
             EXPECT_FALSE(hasEvent("log in"));
             EXPECT_EQ(sfxCount("snd/sfx/pop_small.wav"), c.picture == 0 ? 0 : 1);

@@ -35,7 +35,12 @@ protected:
 
 TEST_F(Puzzle2BoardTest, PiecesComeOneAtATimeInOrderAndAWrongDropKeepsThePiece) {
     openPuzzle<puzzle_2_main>();
-    wait(2);
+    // The iris opens as on puzzle 1's board: 1 s in, over 1.25 s.
+    EXPECT_EQ(irisHole()->getScale(), 0);
+    atSecond(1);
+    EXPECT_EQ(irisHole()->getScale(), 0);
+    wait(1.25);
+    EXPECT_FLOAT_EQ(irisHole()->getScale(), 2.2f);
     EXPECT_EQ(sfxFrame("snd/voice/puzzle_2_start_0.mp3") - builtAt, 120);
     ASSERT_NE(piece(), nullptr);
     EXPECT_EQ(piece()->pieceNumber, 1);

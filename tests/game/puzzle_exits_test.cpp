@@ -53,6 +53,7 @@ TEST_F(PuzzleExitsTest, BackButtonAndAnyKeyPopAndLeaveForTheGroundFloor) {
             EXPECT_FALSE(hasEvent("enter popup_giveup"));
             wait(1.5);
             EXPECT_EQ(countEvent("enter f1_main"), 1);
+            EXPECT_TRUE(hasEvent(std::string("log ") + scene.name + "::~" + scene.name + "()")) << "released";
             // The ground floor starts the hub music afresh only when none plays.
             EXPECT_EQ(hasEvent("bgm snd/bgm/bgm_1.mp3 loop"), stops);
             endGame();
@@ -61,20 +62,26 @@ TEST_F(PuzzleExitsTest, BackButtonAndAnyKeyPopAndLeaveForTheGroundFloor) {
 }
 
 TEST_F(PuzzleExitsTest, ThePuzzleEntriesEndARunningAlarmAndStartTheHubMusic) {
-    const std::function<void(bool)> entries[] = {
-        [this](bool alarm) { openPuzzle<puzzle_1_intro>(alarm); },
-        [this](bool alarm) { openPuzzle<puzzle_2_main>(alarm); },
+    // The intro stops the warning loop first; the board plays the hub music over it.
+    struct Entry {
+        std::function<void(bool)> enter;
+        std::vector<std::string> alarmMusic;
     };
-    for (const auto& enter : entries) {
+    const Entry entries[] = {
+        {[this](bool alarm) { openPuzzle<puzzle_1_intro>(alarm); },
+         {"bgm-stop", "bgm snd/bgm/bgm_1.mp3 loop", "bgm-volume 0.3"}},
+        {[this](bool alarm) { openPuzzle<puzzle_2_main>(alarm); },
+         {"bgm snd/bgm/bgm_1.mp3 loop", "bgm-volume 0.3"}},
+    };
+    for (const Entry& entry : entries) {
         for (bool alarm : {true, false}) {
             SCOPED_TRACE(alarm ? "with the alarm running" : "without an alarm");
             launch();
             engine::Audio::get().playBackgroundMusic("snd/bgm/bgm_2.mp3", true);
-            enter(alarm);
+            entry.enter(alarm);
             EXPECT_FALSE(Management::sharedManagement()->isSirenOn);
             if (alarm) {
-                EXPECT_EQ(eventsStartingWith({"bgm"}),
-                          (std::vector<std::string>{"bgm-stop", "bgm snd/bgm/bgm_1.mp3 loop", "bgm-volume 0.3"}));
+                EXPECT_EQ(eventsStartingWith({"bgm"}), entry.alarmMusic);
             } else {
                 EXPECT_TRUE(eventsStartingWith({"bgm"}).empty()) << "the music goes on";
             }

@@ -3,6 +3,7 @@
 // hidden child. None of them swallows a touch.
 #include "mission3_fixture.h"
 
+#include "mission3/game_3_controller.h"
 #include "mission3/game_3_sink.h"
 #include "mission3/kids_sp.h"
 
@@ -194,6 +195,61 @@ TEST_F(RubRulesTest, TheCatAndTheWindowStartleTheFiremanHalfASecondAfterTheirSou
     wait(0.6);
     EXPECT_EQ(frameWith("sfx snd/game_3/game3_man_ah_") - sound, 30);
     EXPECT_TRUE(hasEvent("lwf lwf/fire_g3_window/fire_g3_window.lwf game03_window thunder"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hallway's pieces on a stage of their own, with no hallway, rooms or
+// controls to read: each does its own part and nothing of the others.
+class PiecesAloneTest : public Mission3Fixture {};
+
+TEST_F(PiecesAloneTest, WithNoHallwayRoomOrControlsEachDoesItsOwnPartOnly) {
+    launch();
+    engine::Scene* scene = engine::Scene::create();
+    game_3_controller* controls = game_3_controller::create();
+    scene->addChild(controls, 10);
+    game_3_sink* door = game_3_sink::gameWithName("img/game3/game03_obj_door3-1.png");
+    door->doorKind = 2;
+    door->setPosition(300, 300);
+    scene->addChild(door);
+    kids_sp* wanderer = kids_sp::gameWithName("img/game3/6game03_obj_kid1.png");
+    wanderer->kidKind = 2;
+    wanderer->setPosition(700, 300);
+    scene->addChild(wanderer);
+    kids_sp* roomChild = kids_sp::gameWithName("img/game3/6game03_obj_kid2.png");
+    roomChild->kidKind = 6;
+    roomChild->setPosition(500, 600);
+    scene->addChild(roomChild);
+    kids_sp* tutorialChild = kids_sp::gameWithName("img/game3/6game03_obj_kid3.png");
+    tutorialChild->kidKind = 1;
+    tutorialChild->setPosition(150, 600);
+    scene->addChild(tutorialChild);
+    showScene(scene);
+    clearTrace();
+
+    rub({300, 300}, 5);
+    EXPECT_EQ(door->isOpen, 1);
+    EXPECT_TRUE(played("snd/sfx/door2.mp3"));
+    EXPECT_EQ(door->getFrameName(), "") << "no hallway, no opening animation to run";
+    rub({700, 300}, 5);
+    EXPECT_EQ(wanderer->isFound, 1);
+    wait(2.5);
+    EXPECT_EQ(find("kids_sp", 2), nullptr) << "it ran off all the same";
+    rub({500, 600}, 5);
+    EXPECT_EQ(roomChild->isFound, 1);
+    EXPECT_EQ(roomChild->getOpacity(), 0);
+    rub({150, 600}, 5);
+    EXPECT_EQ(tutorialChild->isFound, 0) << "no tutorial, no light: nothing to find it by";
+
+    // The exit with no hallway: its sound, and nothing else to do.
+    controls->hideSide();
+    controls->showDown();
+    clearTrace();
+    controls->callbackClose(nullptr);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"snd/sfx/door_open1.mp3"});
+    EXPECT_FALSE(controls->leftArrow->isVisible());
 }
 
 }  // namespace

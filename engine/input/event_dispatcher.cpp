@@ -1,7 +1,6 @@
 #include "engine/input/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
@@ -9,14 +8,7 @@
 
 namespace engine {
 
-// A listener picked for one touch or key, with its node kept alive until the
-// whole dispatch is over: a handler may remove (and free) its own node.
-struct EventDispatcher::Candidate {
-    RefPtr<EventListener> listener;
-    RefPtr<Node> node;
-    float globalZ = 0;
-    int drawIndex = 0;
-};
+unsigned long long EventDispatcher::s_liveness = 0;
 
 namespace {
 
@@ -24,7 +16,14 @@ bool claims(const std::vector<int>& claimed, int id) {
     return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
 }
 
+template <typename T>
+void erase(std::vector<T>& list, const T& item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
 }  // namespace
+
+// --- the listeners ------------------------------------------------------------
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) {
@@ -38,85 +37,167 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->retain();
     listener->node_ = node;
     listener->registered_ = true;
+    listener->slot_ = listeners_.size();
     listeners_.push_back(listener);
+    known_.insert(listener);
+    ++registered_;
+    ++listenerGeneration_;
+    byNode_[node].push_back(listener);
+    node->countListenersBelow(1);
 }
 
-template <typename Match>
-void EventDispatcher::removeWhere(Match match) {
-    std::vector<EventListener*> doomed;
-    auto keep = std::stable_partition(listeners_.begin(), listeners_.end(),
-                                      [&](EventListener* l) { return !match(l); });
-    doomed.assign(keep, listeners_.end());
-    listeners_.erase(keep, listeners_.end());
-    for (EventListener* l : doomed) {
-        l->registered_ = false;
-        l->node_ = nullptr;
-        if (l->kind() == EventListener::Kind::TouchOneByOne)
-            static_cast<EventListenerTouchOneByOne*>(l)->claimed_.clear();
+void EventDispatcher::unlink(EventListener* l) {
+    if (Node* node = l->node_) {
+        node->countListenersBelow(-1);
+        auto it = byNode_.find(node);
+        if (it != byNode_.end()) {
+            erase(it->second, l);
+            if (it->second.empty()) byNode_.erase(it);
+        }
+    }
+    if (l->kind() == EventListener::Kind::TouchOneByOne) {
+        auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->claimed_;
+        for (int id : claimed) {
+            auto it = claims_.find(id);
+            if (it == claims_.end()) continue;
+            erase(it->second, l);
+            if (it->second.empty()) claims_.erase(it);
+        }
+        claimed.clear();
+    }
+    listeners_[l->slot_] = nullptr;
+    known_.erase(l);
+    --registered_;
+    ++listenerGeneration_;
+    l->registered_ = false;
+    l->node_ = nullptr;
+}
+
+void EventDispatcher::remove(std::vector<EventListener*> doomed) {
+    for (EventListener* l : doomed) unlink(l);
+    // Pack the list once the holes outnumber the listeners.
+    if (listeners_.size() > 2 * registered_ + 32) {
+        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+        for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->slot_ = i;
+    }
+    // A dispatch under way may still hold them in its list: they go after it.
+    if (dispatching_ > 0) {
+        releaseLater_.insert(releaseLater_.end(), doomed.begin(), doomed.end());
+        return;
     }
     for (EventListener* l : doomed) l->release();
 }
 
+void EventDispatcher::endDispatch() {
+    if (--dispatching_ > 0) return;
+    std::vector<EventListener*> later;
+    later.swap(releaseLater_);
+    for (EventListener* l : later) l->release();
+}
+
 EventDispatcher::~EventDispatcher() {
-    removeWhere([](EventListener*) { return true; });
+    std::vector<EventListener*> all;
+    for (EventListener* l : listeners_)
+        if (l) all.push_back(l);
+    remove(std::move(all));
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener) return;
-    removeWhere([listener](EventListener* l) { return l == listener; });
+    // Looked up before it is touched: a caller may hold a listener that is
+    // long gone.
+    if (!listener || !known_.count(listener)) return;
+    remove({listener});
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
     if (!node) return;
-    paused_.erase(std::remove(paused_.begin(), paused_.end(), node), paused_.end());
-    removeWhere([node](EventListener* l) { return l->node_ == node; });
+    paused_.erase(node);
+    auto it = byNode_.find(node);
+    if (it != byNode_.end()) remove(it->second);
+}
+
+void EventDispatcher::nodeLivenessChanged(const Node* node) {
+    if (byNode_.count(node)) ++s_liveness;
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node) {
-    if (node && !isPaused(node)) paused_.push_back(node);
+    if (node && paused_.insert(node).second) nodeLivenessChanged(node);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node) {
-    paused_.erase(std::remove(paused_.begin(), paused_.end(), node), paused_.end());
-}
-
-bool EventDispatcher::isPaused(const Node* node) const {
-    return std::find(paused_.begin(), paused_.end(), node) != paused_.end();
+    // Also called as a node enters the stage, which makes its listeners live.
+    paused_.erase(node);
+    nodeLivenessChanged(node);
 }
 
 bool EventDispatcher::isLive(const EventListener* l) const {
     return l->registered_ && l->enabled_ && l->node_ && l->node_->isRunning() && !isPaused(l->node_);
 }
 
-std::vector<EventDispatcher::Candidate> EventDispatcher::liveListeners(EventListener::Kind kind) const {
-    std::vector<Candidate> out;
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return out;
+// --- the order they are asked in ------------------------------------------------
 
-    // Only nodes in the running scene's tree can be touched; a node that is
-    // not reached here (or not on the stage) keeps its listeners inert.
-    std::unordered_map<const Node*, int> drawIndex;
-    int next = 0;
-    scene->visitInDrawOrder([&](Node* n) { drawIndex.emplace(n, next++); }, false);
-
+void EventDispatcher::rank(Ranking& r, EventListener::Kind kind) {
+    const Node* scene = r.scene;
+    // Where a node is drawn: its path from the scene, each step the child's
+    // (local z, arrival), then a step for the node itself that sorts after
+    // its children below 0 and before the others (arrivals start at 1).
+    // Paths compare as the drawing order goes.
+    using Step = std::pair<int, unsigned>;
+    struct Entry {
+        EventListener* listener;
+        float globalZ;
+        size_t from, to;  // its path in `steps`
+    };
+    std::vector<Step> steps;
+    std::vector<Entry> entries;
     for (EventListener* l : listeners_) {
-        if (l->kind() != kind || !isLive(l)) continue;
-        auto it = drawIndex.find(l->node_);
-        if (it == drawIndex.end()) continue;
-        Candidate c;
-        c.listener = l;
-        c.node = l->node_;
-        c.globalZ = l->node_->getGlobalZOrder();
-        c.drawIndex = it->second;
-        out.push_back(std::move(c));
+        if (!l || l->kind() != kind) continue;
+        const size_t from = steps.size();
+        const Node* n = l->node_;
+        for (; n->parent_; n = n->parent_) steps.emplace_back(n->localZ_, n->arrival_);
+        if (n != scene) {
+            steps.resize(from);  // not in the running scene: it cannot be touched
+            continue;
+        }
+        std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end());
+        steps.emplace_back(0, 0u);
+        entries.push_back({l, l->node_->getGlobalZOrder(), from, steps.size()});
     }
     // Stable: two listeners of one node are asked in the order they came.
-    std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
+    std::stable_sort(entries.begin(), entries.end(), [&steps](const Entry& a, const Entry& b) {
         if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
-        return a.drawIndex > b.drawIndex;
+        // The node drawn later (on top) first.
+        return std::lexicographical_compare(steps.begin() + static_cast<std::ptrdiff_t>(b.from),
+                                            steps.begin() + static_cast<std::ptrdiff_t>(b.to),
+                                            steps.begin() + static_cast<std::ptrdiff_t>(a.from),
+                                            steps.begin() + static_cast<std::ptrdiff_t>(a.to));
     });
-    return out;
+    r.ranked.clear();
+    for (const Entry& e : entries) r.ranked.push_back(e.listener);
 }
+
+std::shared_ptr<const std::vector<EventListener*>> EventDispatcher::liveInOrder(EventListener::Kind kind) {
+    Ranking& r = rankings_[static_cast<int>(kind)];
+    const Node* scene = Director::getInstance()->getRunningScene();
+    if (r.treeGeneration != Node::listenerOrderGeneration() || r.listenerGeneration != listenerGeneration_ ||
+        r.scene != scene) {
+        r.treeGeneration = Node::listenerOrderGeneration();
+        r.listenerGeneration = listenerGeneration_;
+        r.scene = scene;
+        rank(r, kind);
+        r.live.reset();
+    }
+    if (!r.live || r.liveness != s_liveness) {
+        auto live = std::make_shared<std::vector<EventListener*>>();
+        for (EventListener* l : r.ranked)
+            if (isLive(l)) live->push_back(l);
+        r.live = std::move(live);
+        r.liveness = s_liveness;
+    }
+    return r.live;
+}
+
+// --- dispatching ------------------------------------------------------------------
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
     std::vector<RefPtr<Touch>> keep(touches.begin(), touches.end());
@@ -134,10 +215,15 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
     const int id = touch->getId();
     const bool finishing = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     Event event;
-    for (Candidate& c : liveListeners(EventListener::Kind::TouchOneByOne)) {
-        auto* l = static_cast<EventListenerTouchOneByOne*>(c.listener.get());
+    bool swallowed = false;
+    beginDispatch();
+    const auto asked = liveInOrder(EventListener::Kind::TouchOneByOne);
+    for (EventListener* candidate : *asked) {
+        auto* l = static_cast<EventListenerTouchOneByOne*>(candidate);
         // An earlier handler may have removed, disabled or unstaged this one.
         if (!isLive(l)) continue;
+        // A handler may remove (and free) its own node.
+        RefPtr<Node> node(l->node_);
         bool handled = false;
         if (phase == TouchPhase::Began) {
             if (!l->onTouchBegan) continue;
@@ -146,52 +232,73 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
             // (a popup that closes on the touch it takes): the touch is
             // swallowed all the same, only its later phases go nowhere.
             handled = began(touch, &event);
-            if (handled && l->registered_ && !claims(l->claimed_, id)) l->claimed_.push_back(id);
+            if (handled && l->registered_ && !claims(l->claimed_, id)) {
+                l->claimed_.push_back(id);
+                claims_[id].push_back(l);
+            }
         } else {
             if (!claims(l->claimed_, id)) continue;
-            if (finishing) l->claimed_.erase(std::find(l->claimed_.begin(), l->claimed_.end(), id));
+            if (finishing) {
+                erase(l->claimed_, id);
+                auto it = claims_.find(id);
+                if (it != claims_.end()) {
+                    erase(it->second, static_cast<EventListener*>(l));
+                    if (it->second.empty()) claims_.erase(it);
+                }
+            }
             auto handler = phase == TouchPhase::Moved ? l->onTouchMoved
                          : phase == TouchPhase::Ended ? l->onTouchEnded
                                                       : l->onTouchCancelled;
             if (handler) handler(touch, &event);
             handled = true;
         }
-        if ((handled && l->isSwallowTouches()) || event.isStopped()) return true;
+        if ((handled && l->isSwallowTouches()) || event.isStopped()) {
+            swallowed = true;
+            break;
+        }
     }
-    return false;
+    endDispatch();
+    return swallowed;
 }
 
 void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches) {
     Event event;
-    for (Candidate& c : liveListeners(EventListener::Kind::TouchAllAtOnce)) {
-        auto* l = static_cast<EventListenerTouchAllAtOnce*>(c.listener.get());
+    beginDispatch();
+    const auto asked = liveInOrder(EventListener::Kind::TouchAllAtOnce);
+    for (EventListener* candidate : *asked) {
+        auto* l = static_cast<EventListenerTouchAllAtOnce*>(candidate);
         if (!isLive(l)) continue;
+        RefPtr<Node> node(l->node_);
         auto handler = phase == TouchPhase::Began   ? l->onTouchesBegan
                      : phase == TouchPhase::Moved   ? l->onTouchesMoved
                      : phase == TouchPhase::Ended   ? l->onTouchesEnded
                                                     : l->onTouchesCancelled;
         if (handler) handler(touches, &event);
-        if (event.isStopped()) return;
+        if (event.isStopped()) break;
     }
+    endDispatch();
 }
 
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     Event event;
-    for (Candidate& c : liveListeners(EventListener::Kind::Keyboard)) {
-        auto* l = static_cast<EventListenerKeyboard*>(c.listener.get());
+    beginDispatch();
+    const auto asked = liveInOrder(EventListener::Kind::Keyboard);
+    for (EventListener* candidate : *asked) {
+        auto* l = static_cast<EventListenerKeyboard*>(candidate);
         if (!isLive(l)) continue;
+        RefPtr<Node> node(l->node_);
         auto handler = pressed ? l->onKeyPressed : l->onKeyReleased;
         if (handler) handler(keyCode, &event);
-        if (event.isStopped()) return;
+        if (event.isStopped()) break;
     }
+    endDispatch();
 }
 
 void EventDispatcher::forgetTouch(int id) {
-    for (EventListener* l : listeners_) {
-        if (l->kind() != EventListener::Kind::TouchOneByOne) continue;
-        auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->claimed_;
-        claimed.erase(std::remove(claimed.begin(), claimed.end(), id), claimed.end());
-    }
+    auto it = claims_.find(id);
+    if (it == claims_.end()) return;
+    for (EventListener* l : it->second) erase(static_cast<EventListenerTouchOneByOne*>(l)->claimed_, id);
+    claims_.erase(it);
 }
 
 // --- InputQueue -------------------------------------------------------------

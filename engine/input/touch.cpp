@@ -1,5 +1,7 @@
 #include "engine/input/touch.h"
 
+#include "engine/input/event_dispatcher.h"
+
 namespace engine {
 
 Touch* Touch::create(int id, Vec2 location) {
@@ -8,6 +10,12 @@ Touch* Touch::create(int id, Vec2 location) {
     touch->location_ = touch->previous_ = touch->start_ = location;
     touch->autorelease();
     return touch;
+}
+
+void EventListener::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    EventDispatcher::livenessChanged();
 }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {

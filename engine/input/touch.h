@@ -43,7 +43,7 @@ public:
     enum class Kind { TouchOneByOne, TouchAllAtOnce, Keyboard };
     Kind kind() const { return kind_; }
     Node* getNode() const { return node_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
 protected:
@@ -55,6 +55,7 @@ private:
     Node* node_ = nullptr;  // not retained: the node drops its listeners on cleanup
     bool enabled_ = true;
     bool registered_ = false;
+    size_t slot_ = 0;  // where the dispatcher keeps it
 };
 
 // Began answers whether the listener claims the finger; only a claimer gets

@@ -17,6 +17,7 @@ StageObserver& stageObserver() {
     return observer;
 }
 unsigned g_arrival = 0;
+unsigned long long g_listenerOrder = 0;
 
 Director* director() { return Director::getInstance(); }
 }  // namespace
@@ -64,9 +65,25 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     insertChild(child, localZOrder);
 }
 
+unsigned long long Node::listenerOrderGeneration() { return g_listenerOrder; }
+
+void Node::countListenersBelow(int n) {
+    for (Node* a = this; a; a = a->parent_) a->listenersBelow_ += n;
+}
+
+void Node::setGlobalZOrder(float z) {
+    if (z == globalZ_) return;
+    globalZ_ = z;
+    if (listenersBelow_) ++g_listenerOrder;
+}
+
 void Node::insertChild(Node* child, int z) {
     child->retain();
     child->parent_ = this;
+    if (child->listenersBelow_) {
+        countListenersBelow(child->listenersBelow_);
+        ++g_listenerOrder;
+    }
     child->localZ_ = z;
     child->arrival_ = ++g_arrival;
     children_.push_back(child);
@@ -98,6 +115,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         children_.erase(it);
+        // Listeners kept through a removal without clean-up leave the tree.
+        if (child->listenersBelow_) {
+            countListenersBelow(-child->listenersBelow_);
+            ++g_listenerOrder;
+        }
         child->parent_ = nullptr;
         child->release();
     }
@@ -143,6 +165,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZ_ = localZOrder;
     child->arrival_ = ++g_arrival;
     childrenSorted_ = false;
+    if (child->listenersBelow_) ++g_listenerOrder;
 }
 
 void Node::setLocalZOrder(int z) {

@@ -48,7 +48,7 @@ public:
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
     // Overrides the tree order for drawing and touch priority when non-zero.
-    void setGlobalZOrder(float z) { globalZ_ = z; }
+    void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return globalZ_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -146,6 +146,12 @@ public:
     // node, children with z >= 0), skipping hidden subtrees when asked.
     void visitInDrawOrder(const std::function<void(Node*)>& fn, bool skipHidden) const;
 
+    // --- for the event dispatcher ---------------------------------------------
+    // Counts the changes that can rank touch and key listeners anew: a node
+    // with listeners in its subtree added, removed or given another local or
+    // global z. The dispatcher keeps its order until this count moves.
+    static unsigned long long listenerOrderGeneration();
+
     ~Node() override;
 
 protected:
@@ -157,6 +163,10 @@ private:
     void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { transformDirty_ = true; transformChanged(); }
+    // Adds `n` (which may be negative) to the listener count of this node
+    // and of every ancestor.
+    void countListenersBelow(int n);
+    friend class EventDispatcher;
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
@@ -164,6 +174,7 @@ private:
     int localZ_ = 0;
     unsigned arrival_ = 0;
     float globalZ_ = 0;
+    int listenersBelow_ = 0;  // listeners registered on this node and its subtree
     int tag_ = -1;
     std::string name_;
 

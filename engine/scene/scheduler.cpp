@@ -34,7 +34,7 @@ void Scheduler::schedule(Node* target, const std::string& key, Func fn, float in
     t.delay = framesFor(delay);
     t.repeat = repeat;
     timers_.push_back(std::move(t));
-    if (paused && target && !isTargetPaused(target)) paused_.push_back(target);
+    if (paused && target) paused_.insert(target);
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
@@ -63,7 +63,7 @@ void Scheduler::scheduleUpdate(Node* target, bool paused) {
     for (const Update& u : updates_)
         if (!u.removed && u.target == target) return;
     updates_.push_back({target});
-    if (paused && !isTargetPaused(target)) paused_.push_back(target);
+    if (paused) paused_.insert(target);
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
@@ -71,16 +71,12 @@ void Scheduler::unscheduleUpdate(Node* target) {
         if (u.target == target) u.removed = true;
 }
 
-void Scheduler::pauseTarget(Node* target) {
-    if (!isTargetPaused(target)) paused_.push_back(target);
-}
+void Scheduler::pauseTarget(Node* target) { paused_.insert(target); }
 
-void Scheduler::resumeTarget(Node* target) {
-    paused_.erase(std::remove(paused_.begin(), paused_.end(), target), paused_.end());
-}
+void Scheduler::resumeTarget(Node* target) { paused_.erase(target); }
 
 bool Scheduler::isTargetPaused(const Node* target) const {
-    return std::find(paused_.begin(), paused_.end(), target) != paused_.end();
+    return paused_.count(target) != 0;
 }
 
 void Scheduler::beginFrame() {

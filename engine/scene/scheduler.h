@@ -3,6 +3,7 @@
 // long wait never drifts: 50 s is exactly 3000 frames.
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -70,7 +71,7 @@ private:
 
     std::vector<Timer> timers_;
     std::vector<Update> updates_;
-    std::vector<Node*> paused_;
+    std::unordered_set<const Node*> paused_;  // every node off the stage is one: a set
     std::vector<std::function<void()>> systemTicks_;
     unsigned long long serial_ = 0;
 };

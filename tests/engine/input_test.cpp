@@ -2,6 +2,8 @@
 // survives handlers that change the tree under the dispatcher's feet.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,13 @@ protected:
 
     Scene* scene_ = nullptr;
     std::vector<std::string> log_;
+    std::map<Node*, EventListenerTouchOneByOne*> listener_;
+    // Removed without clean-up and kept: its listeners stay, inert.
+    void offStage(Node* node) {
+        kept_.emplace_back(node);
+        node->removeFromParentAndCleanup(false);
+    }
+    std::vector<RefPtr<Node>> kept_;
 };
 
 using Log = std::vector<std::string>;
@@ -87,6 +96,78 @@ TEST_F(InputTest, GlobalOrderFirstThenTheNodeDrawnOnTopFirst) {
     frame();
     EXPECT_EQ(log_, (Log{"overlay began 1", "back began 1", "behindBack began 1", "late began 1",
                          "onFront began 1", "front began 1", "scene began 1", "underlay began 1"}));
+}
+
+// The order is kept from one touch to the next: every change that moves a
+// node in the drawing order must still reach it.
+TEST_F(InputTest, KeptOrderFollowsEveryChangeOfWhereListenersAreDrawn) {
+    struct Case {
+        const char* change;
+        std::function<void(Node* a, Node* b, Node* holder)> apply;
+        Log expected;  // a and b asked, in order, after the change
+    };
+    const Case cases[] = {
+        {"nothing", [](Node*, Node*, Node*) {}, {"b began", "a began"}},
+        {"local z", [](Node*, Node* b, Node*) { b->setLocalZOrder(-1); }, {"a began", "b began"}},
+        {"global z", [](Node* a, Node*, Node*) { a->setGlobalZOrder(1); }, {"a began", "b began"}},
+        {"an ancestor's z", [](Node*, Node*, Node* holder) { holder->setLocalZOrder(2); },
+         {"a began", "b began"}},
+        {"moved under another parent",
+         [](Node*, Node* b, Node* holder) {
+             RefPtr<Node> keep(b);
+             b->removeFromParentAndCleanup(false);
+             holder->addChild(b, -1);
+         },
+         {"a began", "b began"}},
+        {"taken off the stage", [this](Node*, Node* b, Node*) { offStage(b); }, {"a began"}},
+        {"its subtree taken off the stage", [this](Node*, Node*, Node* holder) { offStage(holder); }, {"b began"}},
+        {"disabled", [this](Node*, Node* b, Node*) { listener_[b]->setEnabled(false); }, {"a began"}},
+        {"a new scene", [this](Node*, Node*, Node*) {
+             d()->replaceScene(Scene::create());
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Director::purge();
+        SetUp();
+        listener_.clear();
+        // The scene holds `holder` (z 0, holding a) and b (z 1, drawn above).
+        Node* holder = addNode(scene_, 0);
+        Node* a = addNode(holder, 0);
+        Node* b = addNode(scene_, 1);
+        listener_[a] = record(a, "a", false, false);
+        listener_[b] = record(b, "b", false, false);
+        tap();  // the order is worked out and kept
+        log_.clear();
+        c.apply(a, b, holder);
+        frame();
+        tap();
+        Log began;
+        for (const std::string& line : log_)
+            if (line.find("began") != std::string::npos) began.push_back(line);
+        EXPECT_EQ(began, c.expected);
+    }
+}
+
+// Who is asked is settled as a touch begins: a listener a handler brings to
+// life waits for the next touch, like one it adds.
+TEST_F(InputTest, AListenerEnabledOrResumedDuringADispatchIsAskedFromTheNextTouch) {
+    Node* low = addNode(scene_, 0);
+    Node* high = addNode(scene_, 1);
+    EventListenerTouchOneByOne* lowListener = record(low, "low", false, false);
+    lowListener->setEnabled(false);
+    low->pause();
+    auto* waker = EventListenerTouchOneByOne::create();
+    waker->onTouchBegan = [&, lowListener](Touch*, Event*) {
+        log_.push_back("high began");
+        lowListener->setEnabled(true);
+        low->resume();
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(waker, high);
+    tap();
+    tap();
+    EXPECT_EQ(log_, (Log{"high began", "high began", "low began"}));
 }
 
 TEST_F(InputTest, OnlyTheClaimerFollowsAFingerAndASwallowerHidesItFromTheRest) {

@@ -1,6 +1,7 @@
 #pragma once
 // Decoded pictures: PNG in, 8-bit RGBA out.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,26 +9,48 @@
 
 namespace engine {
 
-// Leaves new elements uninitialised, so a decoder can size its buffer without
-// first writing zeros over every byte it is about to overwrite.
-template <typename T>
-struct UninitialisedAllocator : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = UninitialisedAllocator<U>;
-    };
-    using std::allocator<T>::allocator;
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
+// Pixel bytes, left unset when sized: a decoder writes every one of them,
+// so nothing is spent writing zeros first.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(size_t size) { resize(size); }
+    PixelBuffer(const PixelBuffer& other) { *this = other; }
+    PixelBuffer& operator=(const PixelBuffer& other) {
+        if (this != &other) {
+            resize(other.size_);
+            if (size_) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+        }
+        return *this;
     }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    PixelBuffer(PixelBuffer&& other) noexcept { *this = std::move(other); }
+    PixelBuffer& operator=(PixelBuffer&& other) noexcept {
+        bytes_ = std::move(other.bytes_);
+        size_ = other.size_;
+        other.size_ = 0;
+        return *this;
     }
-};
 
-using PixelBuffer = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+    // Keeps the bytes that fit; new ones are unset.
+    void resize(size_t size) {
+        if (size == size_) return;
+        std::unique_ptr<uint8_t[]> bytes(size ? new uint8_t[size] : nullptr);
+        if (size && size_) std::memcpy(bytes.get(), bytes_.get(), size < size_ ? size : size_);
+        bytes_ = std::move(bytes);
+        size_ = size;
+    }
+    void clear() { resize(0); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    uint8_t* data() { return bytes_.get(); }
+    const uint8_t* data() const { return bytes_.get(); }
+    uint8_t& operator[](size_t i) { return bytes_[i]; }
+    const uint8_t& operator[](size_t i) const { return bytes_[i]; }
+
+private:
+    std::unique_ptr<uint8_t[]> bytes_;
+    size_t size_ = 0;
+};
 
 // Rows top to bottom, four bytes a pixel (red, green, blue, straight alpha).
 struct Image {

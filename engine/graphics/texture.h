@@ -42,7 +42,7 @@ public:
     void* gpuHandle = nullptr;
     std::function<void(void*)> gpuRelease;
     // Lets a backend drop its pixel copy once uploaded (it keeps the size).
-    void dropPixels() { image_.pixels.clear(); image_.pixels.shrink_to_fit(); }
+    void dropPixels() { image_.pixels.clear(); }
 
     Texture() = default;
     ~Texture() override;

@@ -1,0 +1,133 @@
+#include "stage.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/graphics/sprite.h"
+#include "engine/movie/movie.h"
+#include "engine/platform/headless_session.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
+#include "engine/ui/menu_item.h"
+
+namespace monkey {
+
+namespace {
+
+engine::Rect boxOnScreen(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, size.width, size.height));
+}
+
+}  // namespace
+
+std::string gameClassOf(const engine::Node* node) {
+    if (!node) return "";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    const bool engines = status == 0 && name && std::string(name).rfind("engine::", 0) == 0;
+    std::free(name);
+    return engines ? "" : engine::nodeClassName(node);
+}
+
+std::string screen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "(none)";
+    if (dynamic_cast<engine::TransitionFade*>(scene)) return "(fade)";
+    for (engine::Node* child : scene->getChildren()) {
+        std::string name = gameClassOf(child);
+        if (!name.empty()) return name;
+    }
+    return "(none)";
+}
+
+std::vector<engine::Node*> popups() {
+    std::vector<engine::Node*> out;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || dynamic_cast<engine::TransitionFade*>(scene)) return out;
+    bool ownLayer = true;
+    for (engine::Node* child : scene->getChildren()) {
+        if (gameClassOf(child).empty()) continue;
+        if (ownLayer) {
+            ownLayer = false;
+            continue;
+        }
+        out.push_back(child);
+    }
+    return out;
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    engine::Rect box = boxOnScreen(node);
+    return {box.midX(), box.midY()};
+}
+
+std::vector<engine::MenuItemImage*> buttonsIn(engine::Node* within) {
+    std::vector<engine::MenuItemImage*> out;
+    if (!within) return out;
+    within->visitInDrawOrder(
+        [&out](engine::Node* node) {
+            auto* item = dynamic_cast<engine::MenuItemImage*>(node);
+            if (item && item->isEnabled() && item->isVisibleUpToRoot()) out.push_back(item);
+        },
+        true);
+    return out;
+}
+
+engine::MenuItemImage* buttonShowing(engine::Node* within, const std::string& prefix) {
+    for (engine::MenuItemImage* item : buttonsIn(within)) {
+        auto* picture = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+        if (picture && picture->getFile().rfind(prefix, 0) == 0) return item;
+    }
+    return nullptr;
+}
+
+engine::Node* spriteShowing(const std::string& picture) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* found = nullptr;
+    if (!scene) return found;
+    scene->visitInDrawOrder(
+        [&](engine::Node* node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            if (!found && sprite && sprite->getFile() == picture) found = sprite;
+        },
+        true);
+    return found;
+}
+
+bool endsTheGame(engine::Vec2 p) {
+    const std::string s = screen();
+    if (s != "index_page" && s != "index_xmas") return false;
+    for (engine::Node* popup : popups()) {
+        if (gameClassOf(popup) != "popup_message") continue;
+        engine::MenuItemImage* ok = buttonShowing(popup, "img/popup/popup_bt_ok01_");
+        if (ok && boxOnScreen(ok).containsPoint(p)) return true;
+    }
+    return false;
+}
+
+std::vector<engine::Vec2> targets(engine::Size visible) {
+    std::vector<engine::Vec2> out;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return out;
+    const engine::Rect screenBox(0, 0, visible.width, visible.height);
+    scene->visitInDrawOrder(
+        [&](engine::Node* node) {
+            const bool aimable = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Sprite*>(node) ||
+                                 dynamic_cast<engine::Movie*>(node);
+            if (!aimable || node == scene) return;
+            const engine::Size size = node->getContentSize();
+            if (size.width <= 0 || size.height <= 0) return;
+            // Whole-screen backgrounds are aimed at by the random taps anyway.
+            if (size.width >= visible.width && size.height >= visible.height) return;
+            const engine::Vec2 middle = centreOf(node);
+            if (screenBox.containsPoint(middle)) out.push_back(middle);
+        },
+        true);
+    return out;
+}
+
+}  // namespace monkey

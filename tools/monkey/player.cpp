@@ -56,6 +56,8 @@ void Player::drag() {
     const int id = pick({3, 1, 1});
     engine::Vec2 from = downAt(pick({1, 1}) ? aim() : anywhere());
     engine::Vec2 to = anywhere();
+    // Half of them swipe sideways, as a child scrolls a floor.
+    if (pick({1, 1})) to = {from.x + (pick({1, 1}) ? 1.0f : -1.0f) * static_cast<float>(between(300, 900)), from.y};
     const int steps = between(1, 30);
     session_.down(from.x, from.y, id);
     for (int i = 1; i <= steps; ++i) {

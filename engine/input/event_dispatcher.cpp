@@ -199,6 +199,19 @@ std::shared_ptr<const std::vector<EventListener*>> EventDispatcher::liveInOrder(
 
 // --- dispatching ------------------------------------------------------------------
 
+namespace {
+
+// Every node asked stays alive until the dispatch is over: a handler may
+// remove (and free) its own node or another's.
+std::vector<RefPtr<Node>> holdNodes(const std::vector<EventListener*>& asked) {
+    std::vector<RefPtr<Node>> nodes;
+    nodes.reserve(asked.size());
+    for (EventListener* l : asked) nodes.emplace_back(l->getNode());
+    return nodes;
+}
+
+}  // namespace
+
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
     std::vector<RefPtr<Touch>> keep(touches.begin(), touches.end());
     std::vector<Touch*> unswallowed;
@@ -218,12 +231,11 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
     bool swallowed = false;
     beginDispatch();
     const auto asked = liveInOrder(EventListener::Kind::TouchOneByOne);
+    const std::vector<RefPtr<Node>> keep = holdNodes(*asked);
     for (EventListener* candidate : *asked) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(candidate);
         // An earlier handler may have removed, disabled or unstaged this one.
         if (!isLive(l)) continue;
-        // A handler may remove (and free) its own node.
-        RefPtr<Node> node(l->node_);
         bool handled = false;
         if (phase == TouchPhase::Began) {
             if (!l->onTouchBegan) continue;
@@ -265,10 +277,10 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
     Event event;
     beginDispatch();
     const auto asked = liveInOrder(EventListener::Kind::TouchAllAtOnce);
+    const std::vector<RefPtr<Node>> keep = holdNodes(*asked);
     for (EventListener* candidate : *asked) {
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(candidate);
         if (!isLive(l)) continue;
-        RefPtr<Node> node(l->node_);
         auto handler = phase == TouchPhase::Began   ? l->onTouchesBegan
                      : phase == TouchPhase::Moved   ? l->onTouchesMoved
                      : phase == TouchPhase::Ended   ? l->onTouchesEnded
@@ -283,10 +295,10 @@ void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     Event event;
     beginDispatch();
     const auto asked = liveInOrder(EventListener::Kind::Keyboard);
+    const std::vector<RefPtr<Node>> keep = holdNodes(*asked);
     for (EventListener* candidate : *asked) {
         auto* l = static_cast<EventListenerKeyboard*>(candidate);
         if (!isLive(l)) continue;
-        RefPtr<Node> node(l->node_);
         auto handler = pressed ? l->onKeyPressed : l->onKeyReleased;
         if (handler) handler(keyCode, &event);
         if (event.isStopped()) break;

@@ -20,6 +20,7 @@
 #include "probe.h"
 #include "shell/Management.h"
 #include "stage.h"
+#include "ways_back.h"
 
 using monkey::Player;
 using monkey::probe;
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
             const long long before = engine::Director::getInstance()->ticks();
             done += player.act();
             const std::string s = screen();
+            // A stand-in with no way out: nothing more to play in this launch.
+            if (monkey::waysOff(s) == std::vector<monkey::Way>{monkey::Way::Unfinished}) break;
             const long long ran = engine::Director::getInstance()->ticks() - before;
             betweenScreens = s == "(fade)" || s == "LoadingScene" ? betweenScreens + ran : 0;
             if (betweenScreens > 600) problem = "stuck between screens for 10 s";

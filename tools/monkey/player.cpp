@@ -54,10 +54,16 @@ int Player::someFrames() {
 
 void Player::drag() {
     const int id = pick({3, 1, 1});
-    engine::Vec2 from = downAt(pick({1, 1}) ? aim() : anywhere());
+    // Most swipe sideways from anywhere, as a child scrolls a floor: mostly
+    // on in the same direction, so the far ends of a wide floor are reached
+    // too. The others drag from something to anywhere.
+    const bool sideways = pick({1, 2}) == 1;
+    engine::Vec2 from = downAt(!sideways && pick({1, 1}) ? aim() : anywhere());
     engine::Vec2 to = anywhere();
-    // Half of them swipe sideways, as a child scrolls a floor.
-    if (pick({1, 1})) to = {from.x + (pick({1, 1}) ? 1.0f : -1.0f) * static_cast<float>(between(300, 900)), from.y};
+    if (sideways) {
+        if (pick({7, 3})) swipeLeft_ = !swipeLeft_;
+        to = {from.x + (swipeLeft_ ? -1.0f : 1.0f) * static_cast<float>(between(300, 900)), from.y};
+    }
     const int steps = between(1, 30);
     session_.down(from.x, from.y, id);
     for (int i = 1; i <= steps; ++i) {
@@ -86,8 +92,13 @@ void Player::movieEvent() {
 
 int Player::act() {
     int events = 1;
+    // Nothing reaches the game during a fade: mostly just let it pass.
+    if (screen() == "(fade)" && pick({1, 3})) {
+        session_.frames(between(5, 30));
+        return events;
+    }
     // Keys are rare: any key leaves a mission, the back key a floor.
-    switch (pick({40, 60, 16, 12, 12, 10, 4, 3, 1, 4, 2, 6, 30})) {
+    switch (pick({40, 60, 24, 12, 12, 10, 4, 1, 1, 4, 2, 6, 30})) {
     case 0: {  // a tap anywhere
         engine::Vec2 p = downAt(anywhere());
         session_.tap(p.x, p.y);

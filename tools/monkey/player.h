@@ -43,6 +43,7 @@ private:
     std::mt19937& random_;
     engine::Size visible_;
     std::map<int, engine::Vec2> fingers_;  // ids down, and where
+    bool swipeLeft_ = true;
 };
 
 }  // namespace monkey

@@ -113,12 +113,15 @@ std::vector<engine::Vec2> targets(engine::Size visible) {
     std::vector<engine::Vec2> out;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return out;
+    // A popup takes every touch: what lies under it is no target.
+    std::vector<engine::Node*> open = popups();
+    engine::Node* front = open.empty() ? scene : open.back();
     const engine::Rect screenBox(0, 0, visible.width, visible.height);
-    scene->visitInDrawOrder(
+    front->visitInDrawOrder(
         [&](engine::Node* node) {
             const bool aimable = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Sprite*>(node) ||
                                  dynamic_cast<engine::Movie*>(node);
-            if (!aimable || node == scene) return;
+            if (!aimable || node == front) return;
             const engine::Size size = node->getContentSize();
             if (size.width <= 0 || size.height <= 0) return;
             // Whole-screen backgrounds are aimed at by the random taps anyway.

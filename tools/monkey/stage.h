@@ -39,7 +39,8 @@ engine::Node* spriteShowing(const std::string& picture);
 bool endsTheGame(engine::Vec2 p);
 
 // Where a finger could aim: the middles of the buttons, pictures and movies
-// that show on the screen (`visible` is the visible size).
+// that show on the screen, or on the topmost popup when one is up
+// (`visible` is the visible size).
 std::vector<engine::Vec2> targets(engine::Size visible);
 
 }  // namespace monkey

@@ -46,6 +46,10 @@ public:
     const uint8_t* data() const { return bytes_.get(); }
     uint8_t& operator[](size_t i) { return bytes_[i]; }
     const uint8_t& operator[](size_t i) const { return bytes_[i]; }
+    uint8_t* begin() { return data(); }
+    uint8_t* end() { return data() + size_; }
+    const uint8_t* begin() const { return data(); }
+    const uint8_t* end() const { return data() + size_; }
 
 private:
     std::unique_ptr<uint8_t[]> bytes_;

@@ -17,8 +17,6 @@ const std::vector<ScreenWay> kScreens = {
     {"(fade)", {W::Wait}},
     // Mission 3's ending listens to no key; any touch-down leaves it.
     {"game_3_ending", {W::TouchAnywhere}},
-    // Still a stand-in: the garage has no way out yet.
-    {"game_op_1", {W::Unfinished}},
 };
 
 const std::vector<Way> kDefault = {W::BackKey, W::BackButton, W::TouchAnywhere};

@@ -224,6 +224,36 @@ TEST_F(MissionOneMainTest, TheNozzleFollowsTheFingerAndSwapsItsPicturesOnlyOnMov
     }
 }
 
+TEST_F(MissionOneMainTest, WithTwoFingersTheNozzleFollowsTheLatestEventAndEitherLiftHidesTheJet) {
+    ASSERT_NE(openScene<game_1_main>(), nullptr);
+    atSecond(kStart + 0.5);
+    game_1_hand* hand = nozzle();
+    ASSERT_NE(hand, nullptr);
+    engine::Movie* jet = movieIn(hand, "fire_g1_water");
+    ASSERT_NE(jet, nullptr);
+
+    down(300, 600, 0);
+    frames(1);
+    EXPECT_EQ(hand->getPosition(), engine::Vec2(300, 100));
+    down(700, 200, 1);  // low: the short jet, the nozzle's height kept
+    frames(1);
+    EXPECT_EQ(hand->getMode(), game_1_hand::Short);
+    EXPECT_EQ(hand->getPosition(), engine::Vec2(700, 100));
+    move(320, 610, 0);  // the first finger speaks again: up it goes
+    frames(1);
+    EXPECT_EQ(hand->getMode(), game_1_hand::Long);
+    EXPECT_EQ(hand->getPosition(), engine::Vec2(320, 100));
+    up(700, 200, 1);  // the other finger's lift
+    frames(1);
+    EXPECT_FALSE(jet->isVisible());
+    EXPECT_EQ(hand->getPosition(), engine::Vec2(700, 20));
+    move(330, 620, 0);
+    frames(1);
+    EXPECT_EQ(hand->getPositionX(), 330);
+    EXPECT_FALSE(jet->isVisible()) << "a move shows no jet of its own";
+    up(330, 620, 0);
+}
+
 TEST_F(MissionOneMainTest, NarratorLinesTakeTheLanguageIndexAndTheCheersTheBit) {
     const struct {
         const char* lang;

@@ -9,6 +9,7 @@
 #include "engine/movie/movie.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
+#include "mission1/mission_frame.h"
 #include "parents/dabble_banner.h"
 #include "parents/shop_icn.h"
 #include "shell/LoadingScene.h"
@@ -103,9 +104,7 @@ void f1_main::createBG() {
         prop->setPosition(x, y);
         content->addChild(prop, z);
     };
-    auto picture = [&place](const char* file, float x, float y, int z) {
-        place(engine::Sprite::create(file), x, y, z);
-    };
+    auto picture = [this](const char* file, float x, float y, int z) { addPicture(content, file, {x, y}, z); };
 
     place(left, w1 / 2, H / 2, 1);
     place(right, w1 + w2 / 2, H / 2, 1);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/audio/audio.h"
 #include "engine/movie/movie.h"
 #include "station/trophy_counter.h"
 
@@ -30,20 +29,17 @@ bool fireman_1::containsTouchLocation(const engine::Touch* touch) const { return
 
 void fireman_1::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true,
-        [this](engine::Touch* t, engine::Event*) { return dragBegan(this, t, start, moveCount); },
-        [this](engine::Touch* t, engine::Event*) {
-            dragMoved(this, t, start, moveCount);
-            if (moveCount == 2 && kind == 0 && movie) movie->gotoAndPlay("fireman_01", "grap");
+    listenAsCarried(
+        this, start, moveCount,
+        [this] {
+            if (kind == 0 && movie) movie->gotoAndPlay("fireman_01", "grap");
         },
-        [this](engine::Touch*, engine::Event*) { letGo(); });
+        [this] { letGo(); });
 }
 
 // A tap and a drag alike: he stays where he is let go.
 void fireman_1::letGo() {
-    engine::Audio::get().stopEffect(voiceId);
-    voiceId = sayRandomLine("snd/voice/mivo_%d_%d.mp3");
+    sayOwnLine(voiceId, "snd/voice/mivo_%d_%d.mp3");
     if (kind == 0) {
         static const char* const reactions[] = {"hi", "dance", "groove"};
         if (movie) movie->gotoAndPlay("fireman_01", reactions[std::rand() % 3]);

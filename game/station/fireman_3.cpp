@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/audio/audio.h"
 #include "engine/movie/movie.h"
 
 fireman_3* fireman_3::gameWithName(const char* movie, int width, int height) {
@@ -23,19 +22,16 @@ bool fireman_3::containsTouchLocation(const engine::Touch* touch) const { return
 
 void fireman_3::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true,
-        [this](engine::Touch* t, engine::Event*) { return dragBegan(this, t, start, moveCount); },
-        [this](engine::Touch* t, engine::Event*) {
-            dragMoved(this, t, start, moveCount);
-            if (moveCount == 2 && kind == 1 && movie) movie->gotoAndPlay("fireman_03", "grap");
+    listenAsCarried(
+        this, start, moveCount,
+        [this] {
+            if (kind == 1 && movie) movie->gotoAndPlay("fireman_03", "grap");
         },
-        [this](engine::Touch*, engine::Event*) { letGo(); });
+        [this] { letGo(); });
 }
 
 void fireman_3::letGo() {
-    engine::Audio::get().stopEffect(voiceId);
-    voiceId = sayRandomLine("snd/voice/strong_%d_%d.mp3");
+    sayOwnLine(voiceId, "snd/voice/strong_%d_%d.mp3");
     if (kind == 1 && movie) movie->gotoAndPlay("fireman_03", "breath");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
+#include "mission1/mission_frame.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
 #include "shell/image_button.h"
@@ -62,10 +63,8 @@ void popup_emer::show() {
         Management::sharedManagement()->missionNo = mission;
 
         const engine::Size p = panel_->getContentSize();
-        if (auto* picture = engine::Sprite::create(engine::format("img/f1/pop_03_bg_0%d.png", mission))) {
-            picture->setPosition(p.width / 2 + 72, p.height / 2 + 48);
-            panel_->addChild(picture, 1);
-        }
+        addPicture(panel_, engine::format("img/f1/pop_03_bg_0%d.png", mission),
+                   engine::Vec2(p.width / 2 + 72, p.height / 2 + 48), 1);
         const int lang = languageIndex();
         addImageButton(panel_, engine::format("img/f1/pop_03_bt_02_%d.png", lang),
                        engine::Vec2(p.width - 90, p.height / 2 - 180), 1,

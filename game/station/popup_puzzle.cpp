@@ -4,12 +4,12 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/movie/movie.h"
+#include "mission1/mission_frame.h"
 #include "engine/ui/menu_item.h"
 #include "shell/Management.h"
 #include "shell/image_button.h"
 #include "shell/scene_popup.h"
 #include "station/f1_main.h"
-#include "station/prop.h"
 
 popup_puzzle* popup_puzzle::create() { return makePopup<popup_puzzle>(); }
 
@@ -30,23 +30,13 @@ void popup_puzzle::show() {
         addChild(panel_);
         const engine::Size p = panel_->getContentSize();
 
-        if (index == 2) {
-            movie = engine::Movie::create("lwf/fire_pop_01/fire_pop_01.lwf");
-            if (movie) {
-                movie->setPosition(p.width / 2 - 260, p.height / 2 + 120);
-                panel_->addChild(movie, 1);
-                movie->gotoAndPlay("popup_02", "car");
-                loopLabel(movie, "car_done", "popup_02", "car");
-            }
-        } else {
-            movie = engine::Movie::create("lwf/fire_pop_02/fire_pop_02.lwf");
-            if (movie) {
-                movie->setPosition(p.width / 2 - 265, p.height / 2 + 80);
-                panel_->addChild(movie, 1);
-                movie->gotoAndPlay("popup_02", "breath");
-                loopLabel(movie, "breath_done", "popup_02", "breath");
-            }
-        }
+        // Puzzle 2's car, or puzzle 1's fireman, looping on the panel.
+        if (index == 2)
+            movie = addLoopingMovie(panel_, "lwf/fire_pop_01/fire_pop_01.lwf", "popup_02", "car",
+                                    engine::Vec2(p.width / 2 - 260, p.height / 2 + 120), 1);
+        else
+            movie = addLoopingMovie(panel_, "lwf/fire_pop_02/fire_pop_02.lwf", "popup_02", "breath",
+                                    engine::Vec2(p.width / 2 - 265, p.height / 2 + 80), 1);
         if (auto* close = addImageButton(panel_, "img/f1/pop_bt_x.png", engine::Vec2(p.width - 30, p.height - 30), 1,
                                          [this](engine::Ref* s) { callbackClose(s); }))
             close->setTag(1);

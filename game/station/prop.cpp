@@ -105,6 +105,25 @@ void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& 
     dragMoved(prop, touch, start);
 }
 
+void listenAsCarried(engine::Node* prop, DragStart& start, int& moveCount, std::function<void()> secondMove,
+                     std::function<void()> letGo) {
+    listenAsProp(
+        prop, /*swallow=*/true,
+        [prop, &start, &moveCount](engine::Touch* t, engine::Event*) { return dragBegan(prop, t, start, moveCount); },
+        [prop, &start, &moveCount, grab = std::move(secondMove)](engine::Touch* t, engine::Event*) {
+            dragMoved(prop, t, start, moveCount);
+            if (moveCount == 2 && grab) grab();
+        },
+        [lift = std::move(letGo)](engine::Touch*, engine::Event*) {
+            if (lift) lift();
+        });
+}
+
+void sayOwnLine(unsigned& voiceId, const char* pattern) {
+    engine::Audio::get().stopEffect(voiceId);
+    voiceId = sayRandomLine(pattern);
+}
+
 unsigned sayRandomLine(const char* pattern) {
     const int line = std::rand() % 3 + 1;
     return engine::Audio::get().playEffect(engine::format(pattern, line, languageBit()));

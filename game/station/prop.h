@@ -114,6 +114,10 @@ void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& 
 // The same for a prop that counts no moves.
 bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start);
 void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start);
+// The carried figures' listener: a swallowing drag whose second move calls
+// `secondMove` (a grab) and whose lift calls `letGo`.
+void listenAsCarried(engine::Node* prop, DragStart& start, int& moveCount, std::function<void()> secondMove,
+                     std::function<void()> letGo);
 // The finger's place in the prop's parent's coordinates.
 engine::Vec2 touchInParent(const engine::Node* prop, const engine::Touch* touch);
 
@@ -127,3 +131,6 @@ inline bool inertBegan(const engine::Node* prop, const engine::Touch* touch) { r
 // played once. Returns its effect id, for a figure that cuts its own last
 // line off before the next.
 unsigned sayRandomLine(const char* pattern);
+// The same for a figure that cuts its own last line off (`voiceId`, 0 for
+// none) and keeps the new one's id there.
+void sayOwnLine(unsigned& voiceId, const char* pattern);

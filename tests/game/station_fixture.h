@@ -19,21 +19,17 @@
 #include "engine/scene/director.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/scroll_view.h"
-#include "game_fixture.h"
 #include "shell/LoadingScene.h"
 #include "station/f1_main.h"
+#include "title_fixture.h"
 
-class StationFixture : public GameFixture {
+class StationFixture : public TitleFixture {
 protected:
-    // Frames from the loader's request to the end of its fade into the floor.
-    static constexpr int kOpenFrames = 62;
-    // The floor enters the stage in the first of those frames: its timers
-    // (the iris, the alarm) count from there.
-    static constexpr int kEnteredFrames = kOpenFrames - 1;
-
     // Launches the game when it is not running, seeds the system library's
-    // generator and shows the ground floor once its fade is over, the trace
-    // cleared. The music the test left playing is what the floor finds.
+    // generator and shows the ground floor once its fade is over (it has
+    // been on the stage for 1 s then: its timers, the iris and the alarm,
+    // count from its entering). The music the test left playing is what the
+    // floor finds.
     void openFloor(unsigned seed = 1) {
         openStation<f1_main>(seed);
         ASSERT_NE(f1_main::sharedf1_main(), nullptr) << "the ground floor did not open";
@@ -87,38 +83,6 @@ protected:
         frames(1);
     }
 
-    // The first image button showing `file` in the running scene; null if none.
-    static engine::MenuItemImage* buttonShowing(const std::string& file) {
-        engine::MenuItemImage* found = nullptr;
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene) return found;
-        scene->visitInDrawOrder(
-            [&](engine::Node* node) {
-                auto* item = dynamic_cast<engine::MenuItemImage*>(node);
-                if (found || !item) return;
-                auto* picture = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-                if (picture && picture->getFile() == file) found = item;
-            },
-            false);
-        return found;
-    }
-    // The first sprite in the running scene showing `file`; null if none.
-    static engine::Sprite* spriteShowing(const std::string& file) {
-        for (int i = 0;; ++i) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(engine::findNodeByClass("Sprite", i));
-            if (!sprite || sprite->getFile() == file) return sprite;
-        }
-    }
-    void tapButton(const std::string& file) {
-        engine::MenuItemImage* item = buttonShowing(file);
-        ASSERT_NE(item, nullptr) << "no button showing " << file;
-        tap(centreOf(item));
-        frames(1);
-    }
-
-    int sfxCount(const std::string& path) const {
-        return static_cast<int>(eventsStartingWith({"sfx " + path + " "}).size());
-    }
     static std::string labelOf(const engine::Movie* movie, const std::string& instance) {
         return movie ? movie->getInstance(instance).label : "";
     }

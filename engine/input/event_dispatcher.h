@@ -15,7 +15,7 @@
 // changes where listeners are (Node::listenerOrderGeneration), a listener
 // comes or goes, or the running scene changes; which of them are live is
 // kept until one is enabled, disabled, paused or resumed. So an event costs
-// what the listeners it reaches cost, not what the whole scene does.
+// in proportion to the live listeners of its kind, not to the whole scene.
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>

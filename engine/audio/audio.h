@@ -40,6 +40,10 @@ public:
     // starts over (stopped); effect ids keep counting, so none is reused.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
+    // A new run in the same process (each headless session: the runner, a
+    // test) numbers its effects from 1 again, as a new process would. Only
+    // between runs, when nothing holds an id of the last one any more.
+    void restartEffectIds() { lastEffect_ = 0; }
 
     // Returns the effect's id: 1 for the first, never 0, never reused.
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0,

@@ -204,9 +204,10 @@ bool HeadlessSession::start(const std::function<void()>& startHook) {
     Settings::get().setObserver(store);
 
     // A new run is a new process: the music volume starts at its default,
-    // set before anything records it.
+    // set before anything records it, and the effects count from 1.
     Audio::get().setBackend(nullptr);
     Audio::get().setBackgroundMusicVolume(1.0f);
+    Audio::get().restartEffectIds();
     auto recorder = std::make_unique<RecordingAudio>();
     recorder->setObserver([&s](const std::string& line) { s.emit(line); });
     Audio::get().setBackend(std::move(recorder));

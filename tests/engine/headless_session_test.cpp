@@ -12,12 +12,14 @@ using namespace engine;
 
 namespace {
 
-// The least a game does at launch: music at its volume, a setting, a scene.
+// The least a game does at launch: music at its volume, a sound, a setting,
+// a scene.
 class TinyApp : public Application {
 public:
     bool didFinishLaunching() override {
         Audio::get().setBackgroundMusicVolume(0.3f);
         Audio::get().playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
+        Audio::get().playEffect("snd/sfx/pop_small.wav");
         Settings::get().setInt("launches", Settings::get().getInt("launches") + 1);
         Director::getInstance()->runWithScene(Scene::create());
         return true;
@@ -41,6 +43,7 @@ TEST(HeadlessSessionTest, EachRunStartsFromTheDefaultsOfANewProcess) {
     EXPECT_EQ(second.linesStartingWith("bgm-volume").size(), 1u)
         << "no volume left over from the last run, only the game's own";
     EXPECT_TRUE(second.hasLine("store launches 1")) << "a fresh in-memory store";
+    EXPECT_TRUE(second.hasLine("sfx snd/sfx/pop_small.wav 1")) << "effects numbered from 1 again";
 }
 
 TEST(HeadlessSessionTest, PauseStopsTheClockOfTheGameButNotTheTraceFrames) {

@@ -23,7 +23,10 @@
 class touch_probe : public engine::Layer {
 public:
     static inline int touches = 0;
+    // Each new probe counts from 0: the count is the process's, and the test
+    // before may have left any number in it.
     static engine::Scene* createScene() {
+        touches = 0;
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(engine::createAutoreleased<touch_probe>());
         return scene;

@@ -1,7 +1,7 @@
 // Mission 2's picture quiz on the real game: its opening, the order of the
 // questions, the arrangement of the balloons at every index, right and
 // wrong answers with their locks and timings, the cat and the ladder
-// fireman, the builtAt ad, and the way out with everything missing.
+// fireman, the entry ad, and the way out with everything missing.
 #include "mission2_fixture.h"
 
 #include <algorithm>
@@ -220,8 +220,12 @@ TEST_F(Mission2QuizTest, WrongAnswerHissesLocksAllAndShowsTheNextQuestionThreeSe
     engine::RefPtr<game_2_item> held(tapped);
     engine::RefPtr<engine::Sprite> board(quiz->questionBoard);
     clearTrace();
-    tap(centreOf(tapped));
+    // Two fingers on it in one event: the first locks it.
+    down(centreOf(tapped).x, centreOf(tapped).y, 0);
+    down(centreOf(tapped).x, centreOf(tapped).y, 1);
     frames(1);
+    up(centreOf(tapped).x, centreOf(tapped).y, 0);
+    up(centreOf(tapped).x, centreOf(tapped).y, 1);
     builtAt = frameOf("log wrong");  // times from the tap
     ASSERT_NE(builtAt, -1);
     EXPECT_EQ(eventsStartingWith({"sfx"})[0].rfind("sfx snd/sfx/pop_small.wav ", 0), 0u);
@@ -265,7 +269,6 @@ TEST_F(Mission2QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAs
     openQuiz();
     atSecond(8.0);
     untilBalloonsRest();
-    const int q = question();
     game_2_item* tapped = balloon(rightPlace());
     engine::RefPtr<game_2_item> held(tapped);
     engine::RefPtr<game_2_item> other(balloon(wrongPlace()));
@@ -296,7 +299,6 @@ TEST_F(Mission2QuizTest, RightAnswerShowsTheWordCardSmilesAndWaitsForTheCardToAs
     EXPECT_FALSE(onStage(tapped));
     atSecond(10.0);
     EXPECT_EQ(quiz->questionBoard, nullptr) << "no next question until the card is closed";
-    (void)q;
 }
 
 TEST_F(Mission2QuizTest, TouchesOnTheCatAndTheLadderFiremanChangeNothing) {
@@ -359,7 +361,7 @@ TEST_F(Mission2QuizTest, WithEveryAssetMissingTheQuizStillAsksItsQuestionsAndLea
     ASSERT_NE(balloon(2), nullptr);
     // Empty balloons still answer at their very point.
     untilBalloonsRest();
-    quiz->checkAnswer(question(), rightPlace() + 1);
+    tap(centreOf(balloon(rightPlace())));
     frames(1);
     EXPECT_TRUE(hasEvent("log right"));
     key(engine::kKeyBack);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/graphics/clipping_node.h"
-#include "engine/movie/movie.h"
 
 class Mission2Fixture : public MissionFixture {
 protected:
@@ -35,13 +34,6 @@ protected:
             if (auto* c = dynamic_cast<engine::ClippingNode*>(child)) clip = c;
         if (!clip || !clip->getStencil() || clip->getStencil()->getChildren().empty()) return nullptr;
         return clip->getStencil()->getChildren().front();
-    }
-
-    // The movie child of `layer` made from `path`; null if none.
-    static engine::Movie* movieOn(const engine::Node* layer, const std::string& path) {
-        for (engine::Node* child : layer->getChildren())
-            if (auto* movie = dynamic_cast<engine::Movie*>(child); movie && movie->getPath() == path) return movie;
-        return nullptr;
     }
 
     // Seconds since the entry of the first event starting with prefix; -1 if none.

@@ -29,7 +29,7 @@ TEST_F(Mission2IntroTest, SendsItsEventStartsTheHubMusicAndTheGirlCallsInALoop) 
     EXPECT_TRUE(hasEvent("host trackEvent (I)V 2"));
     EXPECT_TRUE(hasEvent("bgm snd/bgm/bgm_1.mp3 loop"));
     EXPECT_TRUE(hasEvent("bgm-volume 0.3"));
-    engine::Movie* girl = movieOn(intro, kGirl);
+    engine::Movie* girl = movieIn(intro, kGirl);
     ASSERT_NE(girl, nullptr);
     EXPECT_EQ(girl->getPosition(), engine::Vec2(W / 2 - 280, 320));
     EXPECT_FLOAT_EQ(girl->getScale(), 0.8f);
@@ -42,11 +42,11 @@ TEST_F(Mission2IntroTest, SendsItsEventStartsTheHubMusicAndTheGirlCallsInALoop) 
 
 TEST_F(Mission2IntroTest, TheEngineArrivesAtThreeSecondsTheGirlSpeaksAndTheArrivalsEndOpensTheGate) {
     atSecond(2.9);
-    EXPECT_EQ(movieOn(intro, kEngine), nullptr);
+    EXPECT_EQ(movieIn(intro, kEngine), nullptr);
     tap(W / 2, H / 2);  // before the gate opens: nothing, and not remembered
     atSecond(3.0);
     EXPECT_NEAR(secondsOf("sfx snd/sfx/car_stop.wav"), 3.0, 1e-9);
-    engine::Movie* car = movieOn(intro, kEngine);
+    engine::Movie* car = movieIn(intro, kEngine);
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->getPosition(), engine::Vec2(W - 880, 500));
     EXPECT_EQ(car->getLocalZOrder(), 9);

@@ -1,6 +1,5 @@
 #include "mission3/game_3_controller.h"
 
-#include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"

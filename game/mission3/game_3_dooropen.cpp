@@ -9,7 +9,6 @@
 #include "mission3/game_3_start.h"
 #include "mission3/search_helpers.h"
 #include "shell/LoadingScene.h"
-#include "shell/language.h"
 #include "shell/scene_pattern.h"
 
 namespace {

@@ -1,13 +1,11 @@
 #include "mission3/game_3_start.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "mission1/mission_frame.h"
 #include "mission3/darkness_veil.h"
 #include "mission3/kids_sp.h"
 #include "mission3/search_helpers.h"
-#include "shell/language.h"
 #include "shell/scene_pattern.h"
 
 namespace {

@@ -37,7 +37,7 @@ public:
         for (std::thread& t : threads_) t.join();
     }
 
-    void push(std::shared_ptr<PictureDecoder::Job> job) {
+    void push(const std::shared_ptr<PictureDecoder::Job>& job) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             queue_.push_back(std::move(job));
@@ -48,9 +48,9 @@ public:
     void wait(PictureDecoder::Job& job) {
         std::unique_lock<std::mutex> lock(mutex_);
         // Not started yet: decode it here rather than wait behind others.
-        auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; });
+        auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.lock().get() == &job; });
         if (queued != queue_.end()) {
-            std::shared_ptr<PictureDecoder::Job> mine = *queued;
+            std::shared_ptr<PictureDecoder::Job> mine = queued->lock();
             queue_.erase(queued);
             lock.unlock();
             decode(*mine);
@@ -69,10 +69,13 @@ private:
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
                 if (stopping_) return;
-                job = std::move(queue_.front());
+                job = queue_.front().lock();
                 queue_.pop_front();
             }
-            decode(*job);
+            // A picture dropped before its turn (its texture is gone) is not
+            // decoded: a run that builds scenes faster than they decode
+            // would otherwise queue every one of them, bytes and all.
+            if (job) decode(*job);
         }
     }
 
@@ -93,7 +96,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::deque<std::shared_ptr<PictureDecoder::Job>> queue_;
+    std::deque<std::weak_ptr<PictureDecoder::Job>> queue_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };

@@ -24,6 +24,10 @@ void sayCard(const char* voiceFormat, bool stopEffectsFirst) {
     playVoice(voiceFormat);
 }
 
+namespace {
+constexpr engine::Size kMissingCardBox{600, 300};
+}  // namespace
+
 engine::Sprite* dropCard(engine::Node* scene, SpeechDialogue& dialogue, int number, const char* pictureFormat) {
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
     dialogue.step = number;
@@ -45,6 +49,13 @@ engine::Sprite* dropCard(engine::Node* scene, SpeechDialogue& dialogue, int numb
     engine::Sprite* card = engine::Sprite::create(engine::format(pictureFormat, languageIndex()));
     dialogue.newest = card;
     if (!card) return nullptr;
+    // A card without its picture (one language's file missing) must still
+    // take its tap, or the child could never get past it.
+    if (!card->getTexture() && card->getContentSize().width <= 0) {
+        card->setContentSize(kMissingCardBox);
+        engine::log("warning: speech card \"%s\" has no picture; it answers touches over %g x %g points",
+                    card->getFile().c_str(), kMissingCardBox.width, kMissingCardBox.height);
+    }
     card->setPosition(size.width / 2, -200);
     scene->addChild(card, 10);
     card->runAction(engine::EaseBounceOut::create(

@@ -121,6 +121,9 @@ TEST_F(MissionOneWithoutAssetsTest, EveryScenePlaysOnAndEveryWayOutWorks) {
     ASSERT_NE(openScene<game_1_talk>(), nullptr);
     atSecond(2.5);
     EXPECT_EQ(sfxCount("snd/game_1/game1_boy_0.mp3"), 1);
+    tap(560, 400);  // a card with no picture still takes its tap
+    frames(1);
+    EXPECT_EQ(sfxCount("snd/game_1/game1_txt_2_0.mp3"), 1);
     tap(60, 768 - 60);
     wait(1.5);
     EXPECT_EQ(countEvent("enter f1_main"), 2);

@@ -67,11 +67,7 @@ bool f1_main::init() {
 
     // The hub music from the title, or the warning loop of a running alarm,
     // plays on at its own volume.
-    engine::Audio& audio = engine::Audio::get();
-    if (!audio.isBackgroundMusicPlaying()) {
-        audio.playBackgroundMusic("snd/bgm/bgm_1.mp3", true);
-        audio.setBackgroundMusicVolume(0.3f);
-    }
+    startFloorMusic();
 
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     s_shared = this;
@@ -88,13 +84,7 @@ bool f1_main::init() {
 }
 
 void f1_main::createBG() {
-    const float H = visibleSize.height;
-    engine::Sprite* left = engine::Sprite::create("img/f1/fire_f1_bg_01.png");
-    engine::Sprite* right = engine::Sprite::create("img/f1/fire_f1_bg_02.png");
-    const float w1 = left ? left->getContentSize().width : 0;
-    const float w2 = right ? right->getContentSize().width : 0;
-
-    ScrollingFloor floor = addScrollingFloor(this, this, w1 + w2);
+    ScrollingFloor floor = addPictureFloor(this, this, {"img/f1/fire_f1_bg_01.png", "img/f1/fire_f1_bg_02.png"});
     content = floor.content;
     scrollView = floor.view;
     if (!content) return;
@@ -105,9 +95,6 @@ void f1_main::createBG() {
         content->addChild(prop, z);
     };
     auto picture = [this](const char* file, float x, float y, int z) { addPicture(content, file, {x, y}, z); };
-
-    place(left, w1 / 2, H / 2, 1);
-    place(right, w1 + w2 / 2, H / 2, 1);
 
     door* downDoor = door::gameWithName("img/f1/fire_f1_door_open_01.png");
     place(downDoor, 205, 302, 2);

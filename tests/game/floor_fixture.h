@@ -46,21 +46,6 @@ protected:
         if (floorView()) floorView()->setContentOffset(engine::Vec2(at - x, 0));
     }
 
-    // The nth node of class T under `root`, in drawing order; null if none.
-    template <typename T>
-    static T* within(engine::Node* root, int nth = 0) {
-        T* found = nullptr;
-        if (!root) return found;
-        root->visitInDrawOrder(
-            [&](engine::Node* node) {
-                if (found) return;
-                if (auto* p = dynamic_cast<T*>(node))
-                    if (nth-- == 0) found = p;
-            },
-            false);
-        return found;
-    }
-
     static void store(const char* key, int value) { engine::Settings::get().setInt(key, value); }
     static Management* game() { return Management::sharedManagement(); }
     // The music as the floor should find it: the hub loop at its volume.

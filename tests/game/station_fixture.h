@@ -53,10 +53,24 @@ protected:
     static f1_main* floor() { return f1_main::sharedf1_main(); }
     static engine::ScrollView* view() { return floor() ? floor()->getScrollView() : nullptr; }
 
-    // The nth prop of class T in the running scene.
+    // The nth prop of class T in the running scene, in drawing order.
     template <typename T>
     static T* prop(int nth = 0) {
-        return findProp<T>(nth);
+        return within<T>(engine::Director::getInstance()->getRunningScene(), nth);
+    }
+    // The nth node of class T under `root`, in drawing order; null if none.
+    template <typename T>
+    static T* within(engine::Node* root, int nth = 0) {
+        T* found = nullptr;
+        if (!root) return found;
+        root->visitInDrawOrder(
+            [&](engine::Node* node) {
+                if (found) return;
+                if (auto* p = dynamic_cast<T*>(node))
+                    if (nth-- == 0) found = p;
+            },
+            false);
+        return found;
     }
 
     // Scrolls the floor (without a finger) so that content x `x` stands at
@@ -85,21 +99,5 @@ protected:
 
     static std::string labelOf(const engine::Movie* movie, const std::string& instance) {
         return movie ? movie->getInstance(instance).label : "";
-    }
-
-private:
-    template <typename T>
-    static T* findProp(int nth) {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        T* found = nullptr;
-        if (!scene) return found;
-        scene->visitInDrawOrder(
-            [&](engine::Node* node) {
-                if (found) return;
-                if (auto* p = dynamic_cast<T*>(node))
-                    if (nth-- == 0) found = p;
-            },
-            false);
-        return found;
     }
 };

@@ -35,8 +35,9 @@ TEST_F(UpperDoorsTest, SandwichDoorOpensSpeakingAndCountingClosesSilentlyAndAwar
     tapSandwichDoor();  // opens: 9
     EXPECT_EQ(door->isOpen, 1);
     ASSERT_EQ(voices().size(), 1u);
-    EXPECT_EQ(voices()[0].rfind("sfx snd/voice/sanwich_", 0), 0u);
-    EXPECT_EQ(voices()[0].substr(voices()[0].size() - 8, 6), "_0.mp3") << "the language bit";
+    const std::string voice = voices()[0].substr(0, voices()[0].rfind(' '));  // less its effect id
+    EXPECT_EQ(voice.rfind("sfx snd/voice/sanwich_", 0), 0u);
+    EXPECT_TRUE(voice.ends_with("_0.mp3")) << voice << ": the language bit";
     EXPECT_EQ(stored("mission_4"), "9");
     EXPECT_TRUE(hasEvent("store-flush"));
     EXPECT_EQ(sfxCount("snd/sfx/door2.mp3"), 1);

@@ -194,7 +194,6 @@ TEST_F(StationAlarmTest, CallStillUpWhenTheBackKeyLeavesGoesWithTheFloor) {
 TEST_F(StationAlarmTest, ButtonsWithNoFloorLiveOnlyCloseTheCall) {
     launch();
     showScene(touch_probe::createScene());
-    touch_probe::touches = 0;
     game()->isSirenOn = true;
     for (const char* button : {"img/f1/pop_03_bt_01_0.png", "img/f1/pop_03_bt_02_0.png"}) {
         popup_emer* popup = popup_emer::create();

@@ -111,7 +111,6 @@ TEST_F(StationDoorsTest, FingerThatLandsOnADoorOpensItAndScrollsTheHall) {
 TEST_F(StationDoorsTest, DoorTouchedWithNoFloorLiveChangesNothing) {
     launch();
     showScene(touch_probe::createScene());
-    touch_probe::touches = 0;
     door* alone = door::gameWithName("img/f1/fire_f1_door_open_01.png");
     ASSERT_NE(alone, nullptr);
     alone->kind = 1;

@@ -20,7 +20,6 @@ protected:
     T* placeAlone(const char* movie, int w, int h, int kind, const char* instance, float scale) {
         if (!session) launch();
         showScene(touch_probe::createScene());
-        touch_probe::touches = 0;
         T* figure = T::gameWithName(movie, w, h);
         EXPECT_NE(figure, nullptr);
         if (!figure) return nullptr;

@@ -50,7 +50,6 @@ TEST_F(StationSeasonalTest, SantaTouchedPlaysASoundLeavesAPuffAndGoes) {
 TEST_F(StationSeasonalTest, SantaWithNoFloorLiveStillGoesQuietly) {
     launch();
     showScene(touch_probe::createScene());
-    touch_probe::touches = 0;
     santa* s = santa::gameWithName("lwf/santa_motion/santa_motion.lwf", 300, 300);
     ASSERT_NE(s, nullptr);
     s->setPosition(500, 400);
@@ -86,7 +85,6 @@ TEST_F(StationSeasonalTest, ChristmasTreeStandsOnlyAtChristmasAndKeepsItsTouches
 TEST_F(StationSeasonalTest, SandwichFiremanLetsEveryTouchThroughAndLoopsHisBreath) {
     launch();
     showScene(touch_probe::createScene());
-    touch_probe::touches = 0;
     burger* eater = burger::gameWithName("lwf/fire_f2_sandwich/fire_f2_sandwich.lwf", 220, 290);
     ASSERT_NE(eater, nullptr);
     eater->setPosition(500, 400);

@@ -164,6 +164,9 @@ TEST_F(StationDispatchTest, TappedTruckRacesOffAndTheIntroOfMissionNoFollowsThre
         game_op_car2* truck = prop<game_op_car2>();
         EXPECT_EQ(truck->getPosition(), engine::Vec2(512 - 40, 384 - 150)) << "driven in";
         EXPECT_EQ(labelOf(truck->movie, "firecar_op"), "go");
+        clearTrace();
+        truck->movie->raiseEvent("go_done");
+        EXPECT_TRUE(hasEvent("lwf lwf/fire_op_02/fire_op_02.lwf firecar_op go")) << "it drives on the spot";
         tap(onScreen(truck));
         frames(1);
         const long long tapped = frame();

@@ -37,7 +37,8 @@ const char* kUsage =
     "  GL calls   a drawn frame's, the renderer's and the raw loop's\n"
     "  rebuilds   --rebuild SCRIPT played --rebuilds times (default 40): the frame the old\n"
     "             scene leaves and the new one is built, the worst frame, and memory\n"
-    "  steady     300 frames ticked and drawn: the tick, C++ allocations and GL calls a frame\n"
+    "  tick       300 frames ticked with the drawing off\n"
+    "  steady     300 frames ticked and drawn: C++ allocations and GL calls a frame\n"
     "  memory     over --frames frames (default 1200) drawn as the runner draws them\n"
     "Frames are timed each waited for (glFinish) but for the memory run's.\n"
     "--during SCRIPT is played over and over while measuring (a scroll, say).\n"
@@ -261,11 +262,15 @@ bool measureDraw(Bench& b, DrawFigures& out) {
         out.textures = textures.size();
         if (capture.unsupported) return false;
 
-        Clock::time_point t = Clock::now();
-        for (int i = 0; i < kBlock; ++i) drawOnce(b);
-        glFinish();
-        r.push_back(msSince(t) / kBlock);
-
+        auto rendererBlock = [&] {
+            const Clock::time_point t = Clock::now();
+            for (int i = 0; i < kBlock; ++i) drawOnce(b);
+            glFinish();
+            r.push_back(msSince(t) / kBlock);
+        };
+        // Every other block the raw loop goes first, so that neither gains
+        // from its place.
+        if (block % 2 == 0) rendererBlock();
         const bench::GlSnapshot saved = bench::gl_spy::snapshot();
         {
             bench::RawFloor floor;
@@ -285,13 +290,18 @@ bool measureDraw(Bench& b, DrawFigures& out) {
                     out.rawCalls = bench::gl_spy::calls() - c;
                     glFinish();
                 }
-                t = Clock::now();
+                const Clock::time_point t = Clock::now();
                 for (int i = 0; i < kBlock; ++i) floor.drawFrame();
                 glFinish();
                 (alphaTest ? alpha : raw).push_back(msSince(t) / kBlock);
             }
         }
         bench::gl_spy::restore(saved);
+        if (block % 2 == 1) {
+            drawOnce(b);  // the renderer's state sent again, as the raw loop's was
+            glFinish();
+            rendererBlock();
+        }
     }
     out.renderer = median(r);
     out.raw = median(raw);
@@ -309,36 +319,53 @@ bool measureDraw(Bench& b, DrawFigures& out) {
 // --- frames as the runner draws them ---------------------------------------------------
 
 // Ticks and draws `frames` frames (or plays --during for as long); false if
-// nothing drew.
-bool playFrames(Bench& b, int frames, size_t& first, long long& rssMost) {
+// nothing drew. `samples` gets the resident size every 10 s of game.
+bool playFrames(Bench& b, int frames, size_t& first, std::vector<long long>* samples = nullptr) {
     std::vector<bench::FrameRecord>& rec = b.meter->records();
     first = rec.size();
-    rssMost = 0;
+    size_t sampled = 0;
     b.meter->restart();
     while (rec.size() - first < static_cast<size_t>(frames) && !b.session->ended()) {
         const size_t had = rec.size();
         if (b.during.commands.empty()) b.session->frames(1);
         else b.playDuring();
         if (rec.size() == had) break;  // nothing draws (paused)
-        if ((rec.size() - first) % 60 == 0) rssMost = std::max(rssMost, bench::residentBytes());
+        if (samples && (rec.size() - first) / 600 > sampled) {
+            sampled = (rec.size() - first) / 600;
+            samples->push_back(bench::residentBytes());
+        }
     }
     return rec.size() > first;
+}
+
+// The tick alone: frames ticked with the drawing off, so that nothing the
+// rasteriser does beside it (its threads, what they leave of the caches)
+// counts as the game's.
+void measureTick(Bench& b) {
+    std::vector<bench::FrameRecord>& rec = b.meter->records();
+    b.renderer()->setDrawing(false);
+    b.meter->setFinishEachFrame(false);
+    size_t first = 0;
+    const bool ticked = playFrames(b, 300, first);
+    b.meter->setFinishEachFrame(true);
+    b.renderer()->setDrawing(true);
+    if (!ticked) return;
+    std::vector<double> tick;
+    for (size_t i = first; i < rec.size(); ++i) tick.push_back(rec[i].tickUs);
+    std::printf("tick (%zu frames, drawing off): median %.2f us, worst %.1f us\n", tick.size(), median(tick),
+                *std::max_element(tick.begin(), tick.end()));
 }
 
 void measureSteady(Bench& b) {
     std::vector<bench::FrameRecord>& rec = b.meter->records();
     bench::gl_spy::setCounting(true);
     size_t first = 0;
-    long long unused = 0;
-    const bool drew = playFrames(b, 300, first, unused);
+    const bool drew = playFrames(b, 300, first);
     bench::gl_spy::setCounting(false);
     if (!drew) return;
-    std::vector<double> tick, allocs, bytes, calls;
+    std::vector<double> allocs, bytes, calls;
     long long allocFrames = 0, allocTotal = 0;
-    double tickMax = 0;
     for (size_t i = first; i < rec.size(); ++i) {
-        tick.push_back(rec[i].tickUs);
-        tickMax = std::max(tickMax, rec[i].tickUs);
         allocs.push_back(double(rec[i].allocations));
         bytes.push_back(double(rec[i].allocatedBytes));
         calls.push_back(double(rec[i].glCalls));
@@ -346,8 +373,7 @@ void measureSteady(Bench& b) {
         allocTotal += rec[i].allocations;
     }
     const size_t n = rec.size() - first;
-    std::printf("steady: %zu frames ticked and drawn (each finished before the next)\n", n);
-    std::printf("  tick: median %.2f us, worst %.1f us\n", median(tick), tickMax);
+    std::printf("steady: %zu frames ticked and drawn\n", n);
     std::printf("  C++ allocations a frame: median %.0f (%.0f bytes); %lld in all, in %lld of %zu frames\n",
                 median(allocs), median(bytes), allocTotal, allocFrames, n);
     std::printf("  GL calls a frame (tick and draw): median %.0f\n", median(calls));
@@ -357,17 +383,25 @@ void measureMemory(Bench& b) {
     b.meter->setFinishEachFrame(false);
     const long long rss0 = bench::residentBytes(), heap0 = bench::heapInUseBytes();
     size_t first = 0;
-    long long rssMost = 0;
-    playFrames(b, b.options.frames, first, rssMost);
+    std::vector<long long> samples;
+    playFrames(b, b.options.frames, first, &samples);
     const long long rss1 = bench::residentBytes(), heap1 = bench::heapInUseBytes();
     glFinish();
     b.meter->setFinishEachFrame(true);
     const size_t n = b.meter->records().size() - first;
     if (n == 0) return;
+    long long most = rss1;
+    std::string every;
+    for (long long r : samples) {
+        most = std::max(most, r);
+        char item[32];
+        std::snprintf(item, sizeof item, " %.0f", mib(r));
+        every += item;
+    }
     std::printf("memory over %zu frames drawn as the runner draws them (%.0f s of game): resident %.1f -> %.1f MiB "
                 "(most %.1f), %.2f MiB a drawn second; heap in use %.1f -> %.1f MiB\n",
-                n, n / 60.0, mib(rss0), mib(rss1), mib(std::max(rssMost, rss1)), mib(rss1 - rss0) / (n / 60.0),
-                mib(heap0), mib(heap1));
+                n, n / 60.0, mib(rss0), mib(rss1), mib(most), mib(rss1 - rss0) / (n / 60.0), mib(heap0), mib(heap1));
+    if (!every.empty()) std::printf("  resident every 10 s of game (MiB):%s\n", every.c_str());
 }
 
 // --- scene changes over and over ----------------------------------------------------------
@@ -481,6 +515,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (!rebuild.commands.empty()) measureRebuilds(b, rebuild);
     std::fflush(stdout);
+    measureTick(b);
     measureSteady(b);
     std::fflush(stdout);
     measureMemory(b);

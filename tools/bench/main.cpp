@@ -250,9 +250,10 @@ bool measureDraw(Bench& b, DrawFigures& out) {
         bench::gl_spy::startCapture(capture);
         const long long before = bench::gl_spy::calls();
         bench::gl_spy::setCounting(true);
-        drawOnce(b);
+        b.renderer()->drawFrame(b.running());
         bench::gl_spy::setCounting(false);
         bench::gl_spy::stopCapture();
+        glFlush();
         out.rendererCalls = bench::gl_spy::calls() - before;
         out.drawCalls = b.renderer()->lastFrameDrawCalls();
         out.quads = capture.indices.size() / 6;
@@ -283,6 +284,8 @@ bool measureDraw(Bench& b, DrawFigures& out) {
                 floor.begin(alphaTest);
                 glFinish();
                 if (!alphaTest) {
+                    // A frame after a frame, as the renderer's counted one is.
+                    floor.drawFrame();
                     const long long c = bench::gl_spy::calls();
                     bench::gl_spy::setCounting(true);
                     floor.drawFrame();

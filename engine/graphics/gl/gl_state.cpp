@@ -14,30 +14,37 @@ bool Pipeline::operator==(const Pipeline& o) const {
            stencilWriteMask == o.stencilWriteMask && std::memcmp(colourMask, o.colourMask, sizeof colourMask) == 0;
 }
 
-void GlState::apply(const Pipeline& p) {
+void GlState::apply(const Pipeline& p, bool forClear) {
     Pipeline& n = now_;
     const bool all = !known_;
-    if (!all && p == n) return;
-    if (all || p.framebuffer != n.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, p.framebuffer);
-    if (all || p.viewportWidth != n.viewportWidth || p.viewportHeight != n.viewportHeight)
+    if (all || p.framebuffer != n.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, n.framebuffer = p.framebuffer);
+    if (all || p.viewportWidth != n.viewportWidth || p.viewportHeight != n.viewportHeight) {
         glViewport(0, 0, p.viewportWidth, p.viewportHeight);
-    if (all || p.scissor != n.scissor) p.scissor ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
-    // The box and the stencil's settings count only while their test is on.
-    if (p.scissor && (all || !n.scissor || std::memcmp(p.scissorBox, n.scissorBox, sizeof p.scissorBox) != 0))
+        n.viewportWidth = p.viewportWidth;
+        n.viewportHeight = p.viewportHeight;
+    }
+    if (all || p.scissor != n.scissor) (n.scissor = p.scissor) ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    // A box, or a stencil test's settings, count only while the test is on,
+    // and GL keeps the last ones sent while it is off.
+    if (p.scissor && (all || std::memcmp(p.scissorBox, n.scissorBox, sizeof p.scissorBox) != 0)) {
         glScissor(p.scissorBox[0], p.scissorBox[1], p.scissorBox[2], p.scissorBox[3]);
-    if (all || p.stencil != n.stencil) p.stencil ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
-    if (p.stencil && (all || !n.stencil || p.stencilFunc != n.stencilFunc || p.stencilRef != n.stencilRef ||
-                      p.stencilReadMask != n.stencilReadMask))
-        glStencilFunc(p.stencilFunc, p.stencilRef, p.stencilReadMask);
-    if (p.stencil && (all || !n.stencil || p.stencilPass != n.stencilPass || p.stencilFail != n.stencilFail))
-        glStencilOp(p.stencilFail, GL_KEEP, p.stencilPass);
-    if (all || p.stencilWriteMask != n.stencilWriteMask) glStencilMask(p.stencilWriteMask);
-    if (all || std::memcmp(p.colourMask, n.colourMask, sizeof p.colourMask) != 0)
+        std::memcpy(n.scissorBox, p.scissorBox, sizeof n.scissorBox);
+    }
+    if (all || p.stencilWriteMask != n.stencilWriteMask) glStencilMask(n.stencilWriteMask = p.stencilWriteMask);
+    if (all || std::memcmp(p.colourMask, n.colourMask, sizeof p.colourMask) != 0) {
         glColorMask(p.colourMask[0], p.colourMask[1], p.colourMask[2], p.colourMask[3]);
-    // A box or stencil setting not sent while its test was off is sent when
-    // the test comes on, so remembering the asked-for ones is enough.
-    n = p;
+        std::memcpy(n.colourMask, p.colourMask, sizeof n.colourMask);
+    }
     known_ = true;
+    // A clear is not tested: the stencil test waits for the next draw.
+    if (forClear) return;
+    if (!stencilKnown_ || p.stencil != n.stencil) (n.stencil = p.stencil) ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+    if (p.stencil && (!stencilKnown_ || p.stencilFunc != n.stencilFunc || p.stencilRef != n.stencilRef ||
+                      p.stencilReadMask != n.stencilReadMask))
+        glStencilFunc(n.stencilFunc = p.stencilFunc, n.stencilRef = p.stencilRef, n.stencilReadMask = p.stencilReadMask);
+    if (p.stencil && (!stencilKnown_ || p.stencilPass != n.stencilPass || p.stencilFail != n.stencilFail))
+        glStencilOp(n.stencilFail = p.stencilFail, GL_KEEP, n.stencilPass = p.stencilPass);
+    stencilKnown_ = true;
 }
 
 void GlState::useProgram(unsigned program) {
@@ -77,7 +84,7 @@ void GlState::clearStencil(int value) {
 }
 
 void GlState::forgetAll() {
-    known_ = programKnown_ = textureKnown_ = blendKnown_ = clearKnown_ = stencilClearKnown_ = false;
+    known_ = stencilKnown_ = programKnown_ = textureKnown_ = blendKnown_ = clearKnown_ = stencilClearKnown_ = false;
 }
 
 }  // namespace engine::gl

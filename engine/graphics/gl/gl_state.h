@@ -36,7 +36,8 @@ struct Pipeline {
 
 class GlState {
 public:
-    void apply(const Pipeline& p);
+    // What a draw needs of `p`; for a clear, what a clear needs of it.
+    void apply(const Pipeline& p, bool forClear);
     void useProgram(unsigned program);
     void bindTexture(unsigned texture);
     void blend(Blend b);
@@ -51,6 +52,7 @@ public:
 private:
     Pipeline now_;
     bool known_ = false;
+    bool stencilKnown_ = false;
     unsigned program_ = 0;
     bool programKnown_ = false;
     unsigned texture_ = 0;

@@ -421,6 +421,7 @@ void GlRenderer::Impl::makeOwnTexture(OwnTexture& own, const OwnKey& key, const 
     if (own.id) retiredTextures.push_back(own.id);
     glGenTextures(1, &own.id);
     glBindTexture(GL_TEXTURE_2D, own.id);
+    batch.forgetTexture();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

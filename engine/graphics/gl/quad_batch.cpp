@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/graphics/gl/gpu_textures.h"
+
 namespace engine::gl {
 
 namespace {
@@ -202,12 +204,15 @@ void QuadBatch::clear(bool colour, const float rgba[4], bool stencil, int stenci
 void QuadBatch::flush() {
     if (ops_.empty()) return;
     // Pictures uploaded while the frame was recorded left their own binding.
-    gl_.forgetTexture();
+    if (GpuTextures::uploads() != uploadsSeen_) {
+        uploadsSeen_ = GpuTextures::uploads();
+        gl_.forgetTexture();
+    }
     if (!vertices_.empty())
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                      GL_STREAM_DRAW);
     for (const Op& op : ops_) {
-        gl_.apply(pipelines_[op.pipeline]);
+        gl_.apply(pipelines_[op.pipeline], op.clear);
         if (op.clear) {
             GLbitfield mask = 0;
             if (op.clearColour) {

@@ -55,8 +55,10 @@ public:
 
     // Draws everything recorded since the last flush.
     void flush();
-    // Something other than this batch changed GL state (a read-back).
+    // Something other than this batch changed GL state (a read-back), or
+    // bound a texture (making one).
     void forgetState() { gl_.forgetAll(); }
+    void forgetTexture() { gl_.forgetTexture(); }
 
     unsigned whiteTexture() const { return white_; }
     // Draw calls and quads drawn since the last reset: the cost a frame pays.
@@ -107,6 +109,7 @@ private:
     std::vector<Op> ops_;
     std::vector<Pipeline> pipelines_;
     GlState gl_;
+    long long uploadsSeen_ = 0;
     int drawCalls_ = 0;
     long long quadsDrawn_ = 0;
 };

@@ -441,6 +441,13 @@ void measureRebuilds(Bench& b, const runner::ParseResult& rebuild) {
                 mib(rss0), mib(rss.front()), mib(rss.back()), mib(rssMost),
                 100.0 * double(rss.back() - rss.front()) / double(rss.front()), mib(heap0), mib(heap.front()),
                 mib(heap.back()));
+    std::string every;
+    for (size_t i = 9; i < rss.size(); i += 10) {
+        char item[32];
+        std::snprintf(item, sizeof item, " %.0f", mib(rss[i]));
+        every += item;
+    }
+    if (!every.empty()) std::printf("  resident after every 10th rebuild (MiB):%s\n", every.c_str());
 }
 
 }  // namespace

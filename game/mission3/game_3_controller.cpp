@@ -70,6 +70,8 @@ void game_3_controller::hideDown() {
 
 // --- holding an arrow ---------------------------------------------------------------
 
+// A finger the system takes away (a cancelled touch) stops the walk as a
+// lift does: the hallway would otherwise walk on with no finger on it.
 void game_3_controller::onEnter() {
     engine::Layer::onEnter();
     listenAsProp(

@@ -43,6 +43,7 @@ TEST_F(HallwayTest, BuiltDarkWithTheLightAtTheCentreOneMarkerLitAndNoMusicOfItsO
     openHallway();
     EXPECT_EQ(veilDrew(), "img/dummy/fire.png@512,384");
     EXPECT_FLOAT_EQ(veilAlpha(), 0.82f);
+    EXPECT_NEAR(hallway()->lightSprite->getBoundingBox().size.width, 300, 5) << "a round spot about 300 across";
     EXPECT_EQ(hallway()->kidsCount, 1);
     ASSERT_EQ(litMarkers(), 1);
     EXPECT_TRUE(hallway()->countOn[0]->isVisible()) << "the tutorial's child, leftmost";
@@ -149,6 +150,14 @@ TEST_F(HallwayTest, ArrowsWalkOnlyForAFingerThatWentDownOnThemAndStaysThere) {
              frames(5);
              up(kRight.x, kRight.y);
              frames(1);
+         },
+         -50},
+        {"a finger the system cancels stops the walk",
+         [this] {
+             down(kRight.x, kRight.y);
+             frames(5);
+             session->cancel(0);
+             frames(5);
          },
          -50},
         {"a finger on each: the last down decides, a move of the other stops",

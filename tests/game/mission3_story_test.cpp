@@ -62,6 +62,23 @@ TEST_F(StoryTest, IntroEngineComesToRestAfterItsSmallRollBack) {
     EXPECT_EQ(intro->car->getPosition(), engine::Vec2(W - 490, 380));
 }
 
+TEST_F(StoryTest, IntroBackInTheFrameAStepFallsDueWinsAndNothingOfThatStepSounds) {
+    struct Step {
+        double at;
+        const char* sound;
+    };
+    for (const Step& step : {Step{3.0, "snd/sfx/car_stop.wav"}, Step{3.5, "snd/game_3/game3_intro_boy_0.mp3"}}) {
+        ASSERT_NE(openScene<game_3_intro>(), nullptr);
+        frames(static_cast<int>(builtAt + step.at * 60 - 1 - frame()));
+        tap(60, H - 60);
+        frames(1);
+        wait(1.5);
+        EXPECT_EQ(sfxCount(step.sound), 0) << step.sound;
+        EXPECT_NE(f1_main::sharedf1_main(), nullptr);
+        endGame();
+    }
+}
+
 // --- the dialogue --------------------------------------------------------------------------
 
 TEST_F(StoryTest, ThreeTapsOnTheNewestCardLeadToTheFrontDoorTheBoyTalkingWithTheFirstTwo) {

@@ -262,6 +262,7 @@ TEST_F(MissingAssetsTest, TheHallwayStillCountsStepsAndEndsAndItsEndingRaisesThe
     EXPECT_EQ(hallway()->roomNo, 1);
     for (int i = 0; i < 5; ++i) hallway()->kidsFind();
     EXPECT_TRUE(hallway()->countOn[5]->isVisible());
+    hallway()->kidsFind();  // one too many: still the last slot, and the lights come on once
     wait(5.1);
     EXPECT_TRUE(hasEvent("enter game_3_ending"));
     EXPECT_TRUE(hasEvent("store mission_7 1"));

@@ -50,9 +50,13 @@ void game_3_controller::createBG() {
     addChild(rightArrow, 1);
 }
 
+// A walk needs its arrow: a finger still held on one when the arrows go (a
+// door opened with another finger) walks no further, so the hallway stays
+// where the room was opened.
 void game_3_controller::hideSide() {
     leftArrow->setVisible(false);
     rightArrow->setVisible(false);
+    direction = 0;
 }
 
 void game_3_controller::showSide() {

@@ -17,7 +17,7 @@ public:
     // controls on the stage (the tutorial) the child stands.
     static bool isWalking();
 
-    void hideSide();  // both arrows
+    void hideSide();  // both arrows (and the walk they carry)
     void showSide();
     void showDown();  // the exit button
     void hideDown();

@@ -263,6 +263,23 @@ TEST_F(HallwayTest, AnOpenRoomCoversTheHallwayUntilTheExitAndTheHallwayKeepsItsP
     EXPECT_FLOAT_EQ(scrolled(), place - 100);
 }
 
+TEST_F(HallwayTest, ADoorOpenedWhileAnotherFingerWalksStopsTheWalkThere) {
+    openHallway();
+    atSecond(4.1);
+    hallway()->isRoom1Unlocked = true;
+    down(kRight.x, kRight.y, 9);
+    frames(20);
+    hallway()->callbackRoom1(nullptr);  // the door's hint, tapped by a second finger
+    const float place = scrolled();
+    frames(20);
+    EXPECT_FLOAT_EQ(scrolled(), place);
+    EXPECT_EQ(veilDrew(), "img/dummy/fire.png@512,384") << "the room is lit at once";
+    up(kRight.x, kRight.y, 9);
+    tap(W / 2, 50);  // out
+    frames(10);
+    EXPECT_FLOAT_EQ(scrolled(), place);
+}
+
 TEST_F(HallwayTest, ARoomTurnedBackHalfwayStillEndsWhollyOpenOrWhollyAway) {
     openHallway();
     atSecond(4.1);

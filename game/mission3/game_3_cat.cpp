@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "mission3/game_3_controller.h"
 #include "mission3/search_helpers.h"
+#include "shell/scene_pattern.h"
 #include "station/prop.h"
 
 game_3_cat* game_3_cat::gameWithName(const char* movie, int width, int height) {
@@ -33,7 +34,7 @@ void game_3_cat::onTouchMoved(engine::Touch* touch) {
     isPlaying = 1;
     engine::Audio::get().playEffect(engine::format("snd/game_2/cat0%d.mp3", std::rand() % 3 + 1));
     if (lwfNode) lwfNode->gotoAndPlay("game03_cat", "boo");
-    runStep(this, 0.5f, [this] { saytxt(); });
+    runAfter(this, 0.5f, [this] { saytxt(); });
 }
 
 void game_3_cat::saytxt() { sayAh(); }

@@ -7,7 +7,6 @@
 #include "engine/scene/director.h"
 #include "mission1/mission_frame.h"
 #include "mission3/game_3_start.h"
-#include "mission3/search_helpers.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"
 

@@ -5,7 +5,6 @@
 #include "engine/scene/director.h"
 #include "mission1/mission_ending.h"
 #include "mission1/mission_frame.h"
-#include "mission3/search_helpers.h"
 #include "shell/scene_pattern.h"
 
 namespace {
@@ -31,7 +30,7 @@ bool game_3_ending::init() {
     createBG();
     finishMissionBuild(this, kFrame, [this](engine::Ref* s) { callbackClose(s); });
     startFireworks(this, 1.5f);
-    runStep(this, 2.0f, [this] { saytxt2(); });
+    runAfter(this, 2.0f, [this] { saytxt2(); });
     return true;
 }
 

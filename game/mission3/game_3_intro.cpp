@@ -7,7 +7,6 @@
 #include "engine/scene/director.h"
 #include "mission1/mission_frame.h"
 #include "mission3/game_3_talk.h"
-#include "mission3/search_helpers.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"
 
@@ -36,8 +35,8 @@ void game_3_intro::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
     // A back press or key in the frame a step falls due wins: the voice and
     // the engine's sound never play over the way home.
-    runStep(this, 3.5f, [this] { saytxt(); });
-    runStep(this, 3.0f, [this] { makeCar(); });
+    runAfter(this, 3.5f, [this] { saytxt(); });
+    runAfter(this, 3.0f, [this] { makeCar(); });
     addPicture(this, "img/game3/game03_bg_13.png", {W / 2, H / 2}, 0);
     // The boy's movie runs its own timeline.
     boy = engine::Movie::create("lwf/fire_g3_boy/fire_g3_boy.lwf");

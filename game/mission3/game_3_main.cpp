@@ -90,7 +90,7 @@ bool game_3_main::init() {
     roomNo = 0;
     isRoom1Unlocked = false;
     isRoom2Unlocked = false;
-    runStep(this, 4.0f, [this] { createRoom(); });
+    runAfter(this, 4.0f, [this] { createRoom(); });
 
     if (engine::MenuItemImage* back = finishMissionBuild(this, kFrame, [this](engine::Ref* s) { callbackClose(s); }))
         backMenu = static_cast<engine::Menu*>(back->getParent());
@@ -283,7 +283,7 @@ void game_3_main::openRoom(int number, bool unlocked, engine::Sprite* knob, engi
     isRoomOpen = true;
     engine::Audio::get().playEffect("snd/sfx/door_open1.mp3");
     moveRoom(room, /*open=*/true);
-    runStep(this, 1.0f, [this] { sayRoom(); });
+    runAfter(this, 1.0f, [this] { sayRoom(); });
     if (controller) {
         controller->hideSide();
         controller->showDown();
@@ -309,7 +309,7 @@ void game_3_main::sayRoom() {
 void game_3_main::kidsFind() {
     engine::log("game_3_main::kidsFind()");
     ++kidsCount;
-    if (kidsCount == 6) runStep(this, 2.5f, [this] { turnOn(); });
+    if (kidsCount == 6) runAfter(this, 2.5f, [this] { turnOn(); });
     lightMarker(this, countOn[std::clamp(kidsCount - 1, 0, 5)]);
 }
 
@@ -324,7 +324,7 @@ void game_3_main::turnOn() {
     playVoice("snd/game_3/game3_end_man_%d.mp3");
     unscheduleUpdate();
     drawDarknessVeil(darkTexture, nullptr, 0, false);
-    runStep(this, 2.5f, [this] { moveEnding(); });
+    runAfter(this, 2.5f, [this] { moveEnding(); });
 }
 
 void game_3_main::moveEnding() { changeScene<game_3_ending>(); }

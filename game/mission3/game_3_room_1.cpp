@@ -2,9 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "mission3/kids_sp.h"
 #include "mission1/mission_frame.h"
-#include "mission3/search_helpers.h"
+#include "mission3/kids_sp.h"
 #include "shell/scene_pattern.h"
 
 namespace {

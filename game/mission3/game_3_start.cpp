@@ -34,7 +34,7 @@ bool game_3_start::init() {
 
 void game_3_start::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
-    runStep(this, 2.0f, [this] { saytxt(); });
+    runAfter(this, 2.0f, [this] { saytxt(); });
 
     bgFront = addPicture(this, "img/game3/game03_bg_10.png", engine::Vec2(W / 2, H / 2), 5);
 
@@ -79,7 +79,7 @@ void game_3_start::onTouches(const std::vector<engine::Touch*>& touches) {
 
 void game_3_start::saytxt() {
     playVoice("snd/game_3/game3_man_flash_%d.mp3");
-    runStep(this, 2.5f, [this] { saytxt2(); });
+    runAfter(this, 2.5f, [this] { saytxt2(); });
 }
 
 void game_3_start::saytxt2() { lightOn = 1; }

@@ -4,6 +4,7 @@
 #include "mission3/game_3_controller.h"
 #include "mission3/game_3_main.h"
 #include "mission3/search_helpers.h"
+#include "shell/scene_pattern.h"
 #include "station/prop.h"
 
 namespace {
@@ -45,7 +46,7 @@ void game_3_window::onTouchMoved(engine::Touch* touch) {
     isPlaying = 1;
     engine::Audio::get().playEffect("snd/sfx/sfx_thunder.mp3");
     if (lwfNode) lwfNode->gotoAndPlay("game03_window", "thunder");
-    runStep(this, 0.5f, [this] { saytxt(); });
+    runAfter(this, 0.5f, [this] { saytxt(); });
 }
 
 void game_3_window::saytxt() { sayAh(); }

@@ -13,6 +13,7 @@
 #include "mission3/search_helpers.h"
 #include "shell/LoadingScene.h"
 #include "shell/language.h"
+#include "shell/scene_pattern.h"
 #include "station/prop.h"
 
 kids_sp* kids_sp::gameWithName(const char* picture) { return makeProp<kids_sp>(picture); }
@@ -78,7 +79,7 @@ void kids_sp::found() {
         isFound = 1;
         game_3_main* hallway = game_3_main::sharedgame_3_main();
         if (hallway) hallway->kidsFind();
-        runStep(this, 1.0f, [this] { runaway(); });
+        runAfter(this, 1.0f, [this] { runaway(); });
         // The room opens from the moment its child is found, before it runs.
         if (hallway) (kidKind == 2 ? hallway->isRoom1Unlocked : hallway->isRoom2Unlocked) = true;
         return;
@@ -87,7 +88,7 @@ void kids_sp::found() {
         sayFound();
         isFound = 1;
         if (game_3_main* hallway = game_3_main::sharedgame_3_main()) hallway->kidsFind();
-        runStep(this, 2.0f, [this] { standUp(); });
+        runAfter(this, 2.0f, [this] { standUp(); });
         return;
     case 5:
     case 6:

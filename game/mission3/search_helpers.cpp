@@ -5,7 +5,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/graphics/particles.h"
-#include "engine/scene/director.h"
 #include "shell/language.h"
 #include "station/prop.h"
 
@@ -42,17 +41,4 @@ void sayFound() {
 void sayAh() {
     engine::Audio::get().playEffect(
         engine::format("snd/game_3/game3_man_ah_%d_%d.mp3", std::rand() % 4 + 1, languageBit()));
-}
-
-engine::CallFunc* unlessLeaving(std::function<void()> call) {
-    return engine::CallFunc::create([call = std::move(call)] {
-        if (!engine::Director::getInstance()->hasPendingScene()) call();
-    });
-}
-
-void runStep(engine::Node* node, float seconds, std::function<void()> call) {
-    node->runAction(engine::Sequence::create({
-        engine::DelayTime::create(seconds),
-        unlessLeaving(std::move(call)),
-    }));
 }

@@ -1,10 +1,8 @@
 #pragma once
 // What the dark house's scenes, hidden children and rub props share: the
-// rub count, the fireman's voice lines, and timed steps that stand down
-// once the child has asked to leave.
-#include <functional>
-
-#include "engine/action/actions.h"
+// rub count and the fireman's voice lines. (Their timed steps are the scene
+// pattern's runAfter and unlessLeaving, which stand down once the child has
+// asked to leave.)
 #include "engine/graphics/sprite.h"
 #include "engine/input/touch.h"
 #include "engine/scene/node.h"
@@ -33,14 +31,3 @@ void lightMarker(engine::Node* scene, engine::Sprite* marker);
 void sayFound();
 // "snd/game_3/game3_man_ah_%d_%d.mp3", take 1..4: the fireman startled by the cat or the thunder.
 void sayAh();
-
-// --- timed steps ---------------------------------------------------------------------
-
-// A call for a delay-then-call sequence that does nothing once a change of
-// scene has been asked for: a back press, a key or the give-up answer in
-// the same frame as a pending voice or scene change wins, and the step
-// never runs.
-engine::CallFunc* unlessLeaving(std::function<void()> call);
-
-// Runs `call` on `node` `seconds` from now, as unlessLeaving does.
-void runStep(engine::Node* node, float seconds, std::function<void()> call);

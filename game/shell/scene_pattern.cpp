@@ -2,11 +2,18 @@
 
 #include "engine/action/actions.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/director.h"
+
+engine::CallFunc* unlessLeaving(std::function<void()> call) {
+    return engine::CallFunc::create([call = std::move(call)] {
+        if (!engine::Director::getInstance()->hasPendingScene()) call();
+    });
+}
 
 void runAfter(engine::Node* node, float seconds, std::function<void()> call) {
     node->runAction(engine::Sequence::create({
         engine::DelayTime::create(seconds),
-        engine::CallFunc::create(std::move(call)),
+        unlessLeaving(std::move(call)),
     }));
 }
 

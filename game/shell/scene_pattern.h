@@ -13,6 +13,10 @@
 
 #include "engine/scene/scene.h"
 
+namespace engine {
+class CallFunc;
+}  // namespace engine
+
 // A new scene holding one new layer of class T as its only child. When the
 // layer could not be made, the scene is not made either: null.
 template <typename T>
@@ -25,9 +29,15 @@ engine::Scene* sceneWith() {
 }
 
 // Runs `call` on the node `seconds` from now, as an action of the node: it
-// does not run if the node leaves the stage first, and the action holds the
-// node while the call runs, so the call may free it.
+// does not run if the node leaves the stage first, nor when it falls due in
+// the frame a change of scene was asked for (a back press and a voice due in
+// the same frame: the screen is already leaving). The action holds the node
+// while the call runs, so the call may free it.
 void runAfter(engine::Node* node, float seconds, std::function<void()> call);
+
+// The call step of such a sequence, for sequences that chain several waits
+// and calls: it stands down while a change of scene is pending.
+engine::CallFunc* unlessLeaving(std::function<void()> call);
 
 // The common end of a scene's leave-stage clean-up, after the class's own
 // steps: stop its timed callbacks, remove its children (stopping theirs) and

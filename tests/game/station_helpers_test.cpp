@@ -9,11 +9,11 @@
 #include "engine/movie/movie.h"
 #include "engine/platform/settings.h"
 #include "mission1/mission_frame.h"
-#include "shell/scene_pattern.h"
 #include "shell/LoadingScene.h"
+#include "shell/scene_pattern.h"
+#include "station/b1_main.h"
 #include "station/f1_main.h"
 #include "station/f2_main.h"
-#include "station/b1_main.h"
 #include "station/iris.h"
 #include "station/prop.h"
 #include "station/trophy_counter.h"
@@ -211,6 +211,19 @@ TEST_F(StationHelpersTest, EndingOpensOnlyTheAwardsOfTheKeysThatReachedTheirCoun
     }
     EXPECT_EQ(trophyCount("mission_6"), INT_MAX);
     EXPECT_EQ(trophyCount("mission_7"), INT_MAX);
+}
+
+TEST_F(StationHelpersTest, ATimedStepDueInTheFrameASceneChangeIsAskedForStandsDown) {
+    for (bool leaving : {false, true}) {
+        showScene(touch_probe::createScene());
+        int calls = 0;
+        runAfter(scene(), 1.0f, [&] { ++calls; });
+        frames(59);
+        // As a back press delivered at the start of the frame the step is due in.
+        if (leaving) changeScene<f2_main>();
+        frames(1);
+        EXPECT_EQ(calls, leaving ? 0 : 1) << (leaving ? "leaving" : "staying");
+    }
 }
 
 TEST_F(StationHelpersTest, TheFirstSceneChangeAskedForInAFrameStands) {

@@ -71,34 +71,43 @@ bool Label::init() {
     return true;
 }
 
+// Setting what a label already has changes nothing, so a label set every
+// frame to the same text is not shaped again.
 void Label::setString(const std::string& text) {
+    if (text == text_) return;
     text_ = text;
     updateSize();
 }
 
 void Label::setSystemFontName(const std::string& name) {
+    if (systemFont_ && name == font_) return;
     font_ = name;
     systemFont_ = true;
     updateSize();
 }
 
 void Label::setTTFFont(const std::string& fontFile) {
+    if (!systemFont_ && fontFile == font_) return;
     font_ = fontFile;
     systemFont_ = false;
     updateSize();
 }
 
 void Label::setFontSize(float size) {
+    if ((size > 0 ? size : 0) == fontSize_) return;
     fontSize_ = size > 0 ? size : 0;
     updateSize();
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = {std::max(0.0f, width), std::max(0.0f, height)};
+    const Size dims(std::max(0.0f, width), std::max(0.0f, height));
+    if (dims == dimensions_) return;
+    dimensions_ = dims;
     updateSize();
 }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    if (h == hAlign_ && v == vAlign_) return;
     hAlign_ = h;
     vAlign_ = v;
     revision_ = nextRevision();

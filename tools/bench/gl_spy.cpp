@@ -70,6 +70,21 @@ float uniformOf(const Program& p, const char* name, int component, float otherwi
     return otherwise;
 }
 
+template <typename T, typename A>
+void store(T (&into)[4], A a, A b, A c, A d) {
+    into[0] = static_cast<T>(a);
+    into[1] = static_cast<T>(b);
+    into[2] = static_cast<T>(c);
+    into[3] = static_cast<T>(d);
+}
+
+void setCapability(GLenum cap, bool on) {
+    DrawState& d = shadow().now.state;
+    if (cap == GL_BLEND) d.blend = on;
+    if (cap == GL_SCISSOR_TEST) d.scissor = on;
+    if (cap == GL_STENCIL_TEST) d.stencil = on;
+}
+
 void unsupported(const char* why) {
     Shadow& s = shadow();
     s.capture->unsupported = true;
@@ -320,20 +335,14 @@ void GL_APIENTRY glBindTexture(GLenum target, GLuint texture) {
 void GL_APIENTRY glEnable(GLenum cap) {
     HH_REAL(glEnable);
     seen();
-    bench::DrawState& d = shadow().now.state;
-    if (cap == GL_BLEND) d.blend = true;
-    if (cap == GL_SCISSOR_TEST) d.scissor = true;
-    if (cap == GL_STENCIL_TEST) d.stencil = true;
+    bench::setCapability(cap, true);
     real(cap);
 }
 
 void GL_APIENTRY glDisable(GLenum cap) {
     HH_REAL(glDisable);
     seen();
-    bench::DrawState& d = shadow().now.state;
-    if (cap == GL_BLEND) d.blend = false;
-    if (cap == GL_SCISSOR_TEST) d.scissor = false;
-    if (cap == GL_STENCIL_TEST) d.stencil = false;
+    bench::setCapability(cap, false);
     real(cap);
 }
 
@@ -348,22 +357,14 @@ void GL_APIENTRY glBlendFunc(GLenum sfactor, GLenum dfactor) {
 void GL_APIENTRY glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
     HH_REAL(glScissor);
     seen();
-    GLint* box = shadow().now.state.scissorBox;
-    box[0] = x;
-    box[1] = y;
-    box[2] = width;
-    box[3] = height;
+    bench::store(shadow().now.state.scissorBox, x, y, width, height);
     real(x, y, width, height);
 }
 
 void GL_APIENTRY glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     HH_REAL(glViewport);
     seen();
-    GLint* box = shadow().now.state.viewport;
-    box[0] = x;
-    box[1] = y;
-    box[2] = width;
-    box[3] = height;
+    bench::store(shadow().now.state.viewport, x, y, width, height);
     real(x, y, width, height);
 }
 
@@ -397,22 +398,14 @@ void GL_APIENTRY glStencilMask(GLuint mask) {
 void GL_APIENTRY glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha) {
     HH_REAL(glColorMask);
     seen();
-    bool* m = shadow().now.state.colourMask;
-    m[0] = red;
-    m[1] = green;
-    m[2] = blue;
-    m[3] = alpha;
+    bench::store(shadow().now.state.colourMask, red, green, blue, alpha);
     real(red, green, blue, alpha);
 }
 
 void GL_APIENTRY glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
     HH_REAL(glClearColor);
     seen();
-    GLfloat* c = shadow().now.state.clearColour;
-    c[0] = red;
-    c[1] = green;
-    c[2] = blue;
-    c[3] = alpha;
+    bench::store(shadow().now.state.clearColour, red, green, blue, alpha);
     real(red, green, blue, alpha);
 }
 

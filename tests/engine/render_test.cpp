@@ -499,6 +499,38 @@ TEST_F(RenderTest, RenderTextureVeilDarkensAllButTheMaskedLight) {
     EXPECT_TRUE(near(kWhite, at(800, 192)));
 }
 
+// A scene with a veil can leave in the very tick its veil was drawn into: the
+// pass already recorded must not run into a deleted framebuffer, and the
+// screen must still be readable and right.
+TEST_F(RenderTest, RenderTextureGoneBeforeItsPassIsDrawnLeavesTheFrameWhole) {
+    scene_->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
+    RefPtr<RenderTexture> veil(RenderTexture::create(1024, 768));
+    veil->setPosition(512, 384);
+    scene_->addChild(veil.get(), 100);
+    veil->clear(0, 0, 0, 0.5f);
+    frame();
+    ASSERT_TRUE(near({128, 128, 128}, at(256, 192)));
+
+    veil->clear(0, 0, 0, 1);
+    veil->begin();
+    veil->visit(LayerColor::create(Color4B(255, 0, 0, 255)));
+    veil->end();
+    veil->removeFromParent();
+    veil = nullptr;
+    frame();
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(gfx_->readPixels(rgba));
+    EXPECT_TRUE(near(kWhite, at(256, 192)));
+
+    // A new veil, which may get the old one's names, draws as the first did.
+    RenderTexture* again = RenderTexture::create(1024, 768);
+    again->setPosition(512, 384);
+    scene_->addChild(again, 100);
+    again->clear(0, 0, 0, 0.5f);
+    frame();
+    EXPECT_TRUE(near({128, 128, 128}, at(800, 576)));
+}
+
 // --- labels ----------------------------------------------------------------------------
 
 struct BoxCase {

@@ -116,6 +116,9 @@ bool GlRenderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height)
     height = m.screen.pixelHeight;
     if (width <= 0 || height <= 0) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, m.screen.framebuffer);
+    // Only this read's own error says whether the screen could be read.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     std::vector<uint8_t> raw(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     if (glGetError() != GL_NO_ERROR) return false;

@@ -15,12 +15,17 @@ namespace {
 unsigned nextGeneration = 0;
 unsigned liveGeneration = 0;  // 0: no live context
 long long uploadCount = 0;
+// Names of textures that went while the renderer may still hold commands
+// for them (a render texture's pass is recorded during the tick, and its
+// scene can leave in that same tick): deleted once those commands ran.
+std::vector<GLuint> retiredTextures;
+std::vector<GLuint> retiredFramebuffers;
 
 void release(void* handle) {
     auto* g = static_cast<GpuTexture*>(handle);
     if (g->generation != 0 && g->generation == liveGeneration) {
-        if (g->framebuffer) glDeleteFramebuffers(1, &g->framebuffer);
-        if (g->texture) glDeleteTextures(1, &g->texture);
+        if (g->framebuffer) retiredFramebuffers.push_back(g->framebuffer);
+        if (g->texture) retiredTextures.push_back(g->texture);
     }
     delete g;
 }
@@ -44,7 +49,22 @@ unsigned GpuTextures::beginGeneration() {
 }
 
 void GpuTextures::endGeneration(unsigned generation) {
-    if (liveGeneration == generation) liveGeneration = 0;
+    if (liveGeneration != generation) return;
+    deleteRetired();
+    liveGeneration = 0;
+}
+
+bool GpuTextures::deleteRetired() {
+    if (retiredTextures.empty() && retiredFramebuffers.empty()) return false;
+    if (liveGeneration != 0) {
+        if (!retiredFramebuffers.empty())
+            glDeleteFramebuffers(static_cast<GLsizei>(retiredFramebuffers.size()), retiredFramebuffers.data());
+        if (!retiredTextures.empty())
+            glDeleteTextures(static_cast<GLsizei>(retiredTextures.size()), retiredTextures.data());
+    }
+    retiredFramebuffers.clear();
+    retiredTextures.clear();
+    return true;
 }
 
 unsigned GpuTextures::name(Texture* texture) {

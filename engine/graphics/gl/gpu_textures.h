@@ -1,7 +1,8 @@
 #pragma once
 // The GL objects behind engine textures: one texture name each, uploaded
 // once, plus a framebuffer for render textures. Kept in the texture's
-// backend slot and deleted with the texture.
+// backend slot; a texture that goes retires its names, and they are deleted
+// once the commands recorded before it went have run.
 //
 // A context that ends leaves every name it made stale; each renderer has a
 // generation, and a texture from an older one is uploaded again.
@@ -31,6 +32,9 @@ public:
     static unsigned framebuffer(Texture* texture);
     // Pictures sent to GL so far in this process: what uploading once saves.
     static long long uploads();
+    // Deletes the names of textures gone since the last call (the context
+    // must be current); true if there were any, whose bindings GL dropped.
+    static bool deleteRetired();
 };
 
 }  // namespace engine::gl

@@ -202,7 +202,10 @@ void QuadBatch::clear(bool colour, const float rgba[4], bool stencil, int stenci
 }
 
 void QuadBatch::flush() {
-    if (ops_.empty()) return;
+    if (ops_.empty()) {
+        retire();
+        return;
+    }
     // Pictures uploaded while the frame was recorded left their own binding.
     if (GpuTextures::uploads() != uploadsSeen_) {
         uploadsSeen_ = GpuTextures::uploads();
@@ -247,6 +250,14 @@ void QuadBatch::flush() {
     vertices_.clear();
     ops_.clear();
     pipelines_.clear();
+    retire();
+}
+
+void QuadBatch::retire() {
+    // Nothing recorded names them any more. A deleted texture or framebuffer
+    // that was bound is unbound by GL, and its name may come back for a new
+    // one, so what is bound is no longer known.
+    if (GpuTextures::deleteRetired()) gl_.forgetAll();
 }
 
 QuadBatch::~QuadBatch() {

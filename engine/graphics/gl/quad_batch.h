@@ -67,6 +67,8 @@ public:
     void resetStats() { drawCalls_ = 0; quadsDrawn_ = 0; }
 
 private:
+    void retire();
+
     // 16-bit indices reach 65536 vertices: a frame with more flushes early.
     static constexpr size_t kMaxQuads = 16384;
 

@@ -15,14 +15,15 @@
 
 namespace monkey {
 
-namespace {
-
 engine::Rect boxOnScreen(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, size.width, size.height));
 }
 
-}  // namespace
+bool onScreen(const engine::Node* node) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    return engine::Rect(0, 0, visible.width, visible.height).containsPoint(centreOf(node));
+}
 
 std::string gameClassOf(const engine::Node* node) {
     if (!node) return "";
@@ -33,15 +34,25 @@ std::string gameClassOf(const engine::Node* node) {
     return engines ? "" : engine::nodeClassName(node);
 }
 
+engine::Node* screenLayer() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || dynamic_cast<engine::TransitionFade*>(scene)) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (!gameClassOf(child).empty()) return child;
+    return nullptr;
+}
+
 std::string screen() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return "(none)";
     if (dynamic_cast<engine::TransitionFade*>(scene)) return "(fade)";
-    for (engine::Node* child : scene->getChildren()) {
-        std::string name = gameClassOf(child);
-        if (!name.empty()) return name;
-    }
-    return "(none)";
+    engine::Node* layer = screenLayer();
+    return layer ? gameClassOf(layer) : "(none)";
+}
+
+engine::Node* front() {
+    std::vector<engine::Node*> open = popups();
+    return open.empty() ? screenLayer() : open.back();
 }
 
 std::vector<engine::Node*> popups() {
@@ -98,6 +109,35 @@ engine::Node* spriteShowing(const std::string& picture) {
     return found;
 }
 
+std::vector<engine::Node*> showingOfClass(engine::Node* within, const std::string& gameClass) {
+    std::vector<engine::Node*> out;
+    if (!within) return out;
+    within->visitInDrawOrder(
+        [&](engine::Node* node) {
+            if (gameClassOf(node) == gameClass && onScreen(node)) out.push_back(node);
+        },
+        true);
+    return out;
+}
+
+std::vector<engine::Node*> showingPicture(engine::Node* within, const std::string& prefix) {
+    std::vector<engine::Node*> out;
+    if (!within) return out;
+    within->visitInDrawOrder(
+        [&](engine::Node* node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            if (!sprite || sprite->getFile().rfind(prefix, 0) != 0) return;
+            engine::Node* shown = sprite;
+            if (auto* button = dynamic_cast<engine::MenuItem*>(sprite->getParent())) {
+                if (!button->isEnabled()) return;
+                shown = button;
+            }
+            if (onScreen(shown)) out.push_back(shown);
+        },
+        true);
+    return out;
+}
+
 bool endsTheGame(engine::Vec2 p) {
     const std::string s = screen();
     if (s != "index_page" && s != "index_xmas") return false;
@@ -122,6 +162,8 @@ std::vector<engine::Vec2> targets(engine::Size visible) {
             const bool aimable = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Sprite*>(node) ||
                                  dynamic_cast<engine::Movie*>(node);
             if (!aimable || node == front) return;
+            // A button's picture is the button: one target, not two.
+            if (dynamic_cast<engine::MenuItem*>(node->getParent())) return;
             const engine::Size size = node->getContentSize();
             if (size.width <= 0 || size.height <= 0) return;
             // Whole-screen backgrounds are aimed at by the random taps anyway.

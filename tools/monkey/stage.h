@@ -20,6 +20,13 @@ std::string gameClassOf(const engine::Node* node);
 // transition, "(none)" without a scene.
 std::string screen();
 
+// The running scene's own layer; null during a transition or without a scene.
+engine::Node* screenLayer();
+
+// What takes a finger now: the topmost popup, or else the screen's own
+// layer; null during a transition.
+engine::Node* front();
+
 // The game's popups on the running scene (its game-class children after its
 // own layer), the topmost last.
 std::vector<engine::Node*> popups();
@@ -33,6 +40,19 @@ std::vector<engine::MenuItemImage*> buttonsIn(engine::Node* within);
 engine::MenuItemImage* buttonShowing(engine::Node* within, const std::string& prefix);
 // The first visible sprite in the running scene showing `picture`; null if none.
 engine::Node* spriteShowing(const std::string& picture);
+
+// The box a node covers on the screen, in design points.
+engine::Rect boxOnScreen(const engine::Node* node);
+// Whether the middle of a node's box lies on the screen.
+bool onScreen(const engine::Node* node);
+
+// The nodes under `within` (itself included) of the game class `gameClass`
+// that show and lie on the screen, in drawing order.
+std::vector<engine::Node*> showingOfClass(engine::Node* within, const std::string& gameClass);
+// The pictures under `within` whose path starts with `prefix` that show and
+// lie on the screen, in drawing order; for a button's picture, the button
+// (if it is enabled).
+std::vector<engine::Node*> showingPicture(engine::Node* within, const std::string& prefix);
 
 // Whether a touch at `p` would press the title's quit question's OK, which
 // ends the game.

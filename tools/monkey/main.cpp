@@ -140,7 +140,9 @@ int main(int argc, char** argv) {
         // How this launch's child plays. One who came along the road this
         // far plays along: not a restless one.
         const monkey::Temper temper = monkey::kTempers[stop ? 1 + any(2) : any(3)];
-        const std::string who = engine::format("a %s child%s%s", temper.name,
+        // Half are of a player who has played on this phone before.
+        const bool returning = any(2) == 0;
+        const std::string who = engine::format("a %s%s child%s%s", returning ? "returning " : "", temper.name,
                                                stop ? " who starts at " : "", stop ? stop->scene : "");
         // What brought a screen on, for --verbose: the player's last event
         // while it plays, else the phase.
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
                          describe(options).c_str());
             return 1;
         }
+        if (returning) monkey::storeOfReturningPlayer(random);
         Player player(session, random, engine::Director::getInstance()->getVisibleSize(), temper);
         std::string problem;
         if (stop) {

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "engine/base/log.h"
+#include "engine/platform/settings.h"
 #include "mission1/game_1_intro.h"
 #include "mission1/game_1_main.h"
 #include "mission1/game_1_talk.h"
@@ -30,6 +32,7 @@
 #include "station/f2_main.h"
 #include "station/game_op_1.h"
 #include "station/game_op_2.h"
+#include "station/trophy_counter.h"
 
 namespace monkey {
 
@@ -267,7 +270,10 @@ const std::vector<RoadStop> kRoad = {
 // which every probe meets anyway; and the popups nothing in the game opens
 // yet (popup_pause, popup_info, popup_alert, popup_auto, popup_loading,
 // popup_applink, and the parents area's popup_apps, popup_gate and
-// popup_guesture).
+// popup_guesture). The award popup comes mostly to returning players, whose
+// counters can stand one short of an award: from a fresh store an award
+// takes at least three puzzle endings, or five taps on the fireman at the
+// ground floor's telephone, in one launch.
 const std::vector<const char*> kMustReach = {
     "f1_main", "popup_emer", "popup_puzzle", "b1_main", "popup_mission", "f2_main", "popup_mission_f2",
     "game_op_1", "game_op_2",
@@ -275,7 +281,7 @@ const std::vector<const char*> kMustReach = {
     "game_2_intro", "game_2_talk", "game_2_main", "popup_card", "game_2_ending",
     "game_3_intro", "game_3_talk", "game_3_dooropen", "game_3_start", "game_3_main", "game_3_ending",
     "puzzle_1_intro", "puzzle_1_main", "puzzle_1_ending", "puzzle_2_main", "puzzle_2_ending",
-    "popup_giveup",
+    "popup_giveup", "popup_archive",
     // The promotions, on the title and the ground floor.
     "shop_detail", "dabble_detail",
 };
@@ -301,6 +307,17 @@ const PopupWay* wayToClose(const std::string& popup) {
 }
 
 const std::vector<RoadStop>& road() { return kRoad; }
+
+void storeOfReturningPlayer(std::mt19937& random) {
+    auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int n = 1; n <= 7; ++n) {
+        const std::string key = engine::format("mission_%d", n);
+        const int award = trophyAwardCount(key);
+        const int count = between(0, 2) == 0 ? award - 1 : between(0, award + 5);
+        engine::Settings::get().setInt(key, count);
+    }
+    engine::Settings::get().flush();
+}
 
 const std::vector<const char*>& mustReach() { return kMustReach; }
 

@@ -105,6 +105,12 @@ struct RoadStop {
 // The scenes a launch may start at.
 const std::vector<RoadStop>& road();
 
+// Stores what a player who has played on this phone before would have: the
+// trophy counters stand anywhere from nothing to past their awards, a third
+// of them one short, so that play earns awards (the award popup) and the
+// upper floor's shelf shows lit trophies. Run on a fresh launch, before play.
+void storeOfReturningPlayer(std::mt19937& random);
+
 // The scene and popup classes every run of the tests must reach by play
 // (not by starting there): all the game has beyond the title.
 const std::vector<const char*>& mustReach();

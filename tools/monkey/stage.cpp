@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/graphics/sprite.h"
@@ -109,33 +110,41 @@ engine::Node* spriteShowing(const std::string& picture) {
     return found;
 }
 
-std::vector<engine::Node*> showingOfClass(engine::Node* within, const std::string& gameClass) {
+namespace {
+
+// What `keep` makes of each showing node under `within` (itself included):
+// the node to go for, or null; in drawing order.
+std::vector<engine::Node*> collectShowing(engine::Node* within,
+                                          const std::function<engine::Node*(engine::Node*)>& keep) {
     std::vector<engine::Node*> out;
     if (!within) return out;
     within->visitInDrawOrder(
         [&](engine::Node* node) {
-            if (gameClassOf(node) == gameClass && onScreen(node)) out.push_back(node);
+            if (engine::Node* kept = keep(node)) out.push_back(kept);
         },
         true);
     return out;
 }
 
+}  // namespace
+
+std::vector<engine::Node*> showingOfClass(engine::Node* within, const std::string& gameClass) {
+    return collectShowing(within, [&](engine::Node* node) {
+        return gameClassOf(node) == gameClass && onScreen(node) ? node : nullptr;
+    });
+}
+
 std::vector<engine::Node*> showingPicture(engine::Node* within, const std::string& prefix) {
-    std::vector<engine::Node*> out;
-    if (!within) return out;
-    within->visitInDrawOrder(
-        [&](engine::Node* node) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(node);
-            if (!sprite || sprite->getFile().rfind(prefix, 0) != 0) return;
-            engine::Node* shown = sprite;
-            if (auto* button = dynamic_cast<engine::MenuItem*>(sprite->getParent())) {
-                if (!button->isEnabled()) return;
-                shown = button;
-            }
-            if (onScreen(shown)) out.push_back(shown);
-        },
-        true);
-    return out;
+    return collectShowing(within, [&](engine::Node* node) -> engine::Node* {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (!sprite || sprite->getFile().rfind(prefix, 0) != 0) return nullptr;
+        engine::Node* shown = sprite;
+        if (auto* button = dynamic_cast<engine::MenuItem*>(sprite->getParent())) {
+            if (!button->isEnabled()) return nullptr;
+            shown = button;
+        }
+        return onScreen(shown) ? shown : nullptr;
+    });
 }
 
 bool endsTheGame(engine::Vec2 p) {

@@ -42,13 +42,30 @@ void FrameMeter::drawFrame(engine::Node* runningScene) {
     restart();
 }
 
-long long residentBytes() {
-    long long pages = 0, resident = 0;
+namespace {
+
+// Pages of /proc/self/statm: resident, and of those the file-backed ones.
+void residentPages(long long& resident, long long& shared) {
+    long long size = 0;
+    resident = shared = 0;
     if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+        if (std::fscanf(f, "%lld %lld %lld", &size, &resident, &shared) != 3) resident = shared = 0;
         std::fclose(f);
     }
+}
+
+}  // namespace
+
+long long residentBytes() {
+    long long resident = 0, shared = 0;
+    residentPages(resident, shared);
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long anonymousBytes() {
+    long long resident = 0, shared = 0;
+    residentPages(resident, shared);
+    return (resident - shared) * sysconf(_SC_PAGESIZE);
 }
 
 long long heapInUseBytes() {

@@ -53,8 +53,11 @@ private:
     std::vector<FrameRecord> records_;
 };
 
-// This process's resident size and the C heap in use, in bytes.
+// This process's resident size, the part of it that is no file's pages (what
+// the program itself holds, not the libraries' code the driver pages in as it
+// compiles new shaders), and the C heap in use, in bytes.
 long long residentBytes();
+long long anonymousBytes();
 long long heapInUseBytes();
 
 }  // namespace bench

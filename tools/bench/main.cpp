@@ -384,11 +384,11 @@ void measureSteady(Bench& b) {
 
 void measureMemory(Bench& b) {
     b.meter->setFinishEachFrame(false);
-    const long long rss0 = bench::residentBytes(), heap0 = bench::heapInUseBytes();
+    const long long rss0 = bench::residentBytes(), anon0 = bench::anonymousBytes(), heap0 = bench::heapInUseBytes();
     size_t first = 0;
     std::vector<long long> samples;
     playFrames(b, b.options.frames, first, &samples);
-    const long long rss1 = bench::residentBytes(), heap1 = bench::heapInUseBytes();
+    const long long rss1 = bench::residentBytes(), anon1 = bench::anonymousBytes(), heap1 = bench::heapInUseBytes();
     glFinish();
     b.meter->setFinishEachFrame(true);
     const size_t n = b.meter->records().size() - first;
@@ -402,8 +402,9 @@ void measureMemory(Bench& b) {
         every += item;
     }
     std::printf("memory over %zu frames drawn as the runner draws them (%.0f s of game): resident %.1f -> %.1f MiB "
-                "(most %.1f), %.2f MiB a drawn second; heap in use %.1f -> %.1f MiB\n",
-                n, n / 60.0, mib(rss0), mib(rss1), mib(most), mib(rss1 - rss0) / (n / 60.0), mib(heap0), mib(heap1));
+                "(most %.1f), %.2f MiB a drawn second; of no file %.1f -> %.1f MiB; heap in use %.1f -> %.1f MiB\n",
+                n, n / 60.0, mib(rss0), mib(rss1), mib(most), mib(rss1 - rss0) / (n / 60.0), mib(anon0), mib(anon1),
+                mib(heap0), mib(heap1));
     if (!every.empty()) std::printf("  resident every 10 s of game (MiB):%s\n", every.c_str());
 }
 
@@ -412,8 +413,8 @@ void measureMemory(Bench& b) {
 void measureRebuilds(Bench& b, const runner::ParseResult& rebuild) {
     std::vector<bench::FrameRecord>& rec = b.meter->records();
     std::vector<double> change, worst;
-    std::vector<long long> rss, heap;
-    const long long rss0 = bench::residentBytes(), heap0 = bench::heapInUseBytes();
+    std::vector<long long> rss, anon, heap;
+    const long long rss0 = bench::residentBytes(), anon0 = bench::anonymousBytes(), heap0 = bench::heapInUseBytes();
     for (int i = 0; i < b.options.rebuilds; ++i) {
         const size_t first = rec.size();
         if (!b.play(rebuild.commands)) break;
@@ -426,6 +427,7 @@ void measureRebuilds(Bench& b, const runner::ParseResult& rebuild) {
         change.push_back(leave);
         worst.push_back(most);
         rss.push_back(bench::residentBytes());
+        anon.push_back(bench::anonymousBytes());
         heap.push_back(bench::heapInUseBytes());
     }
     if (change.empty()) return;
@@ -437,10 +439,11 @@ void measureRebuilds(Bench& b, const runner::ParseResult& rebuild) {
     std::printf("  worst frame of a rebuild: median %.1f ms, worst %.1f ms\n", median(worst),
                 *std::max_element(worst.begin(), worst.end()));
     std::printf("  memory: resident %.1f MiB before, %.1f after the first, %.1f after the last (most %.1f, %+.1f %% "
-                "from the first); heap in use %.1f -> %.1f -> %.1f MiB\n",
+                "from the first); of no file %.1f -> %.1f -> %.1f MiB (%+.1f %%); heap in use %.1f -> %.1f -> %.1f MiB\n",
                 mib(rss0), mib(rss.front()), mib(rss.back()), mib(rssMost),
-                100.0 * double(rss.back() - rss.front()) / double(rss.front()), mib(heap0), mib(heap.front()),
-                mib(heap.back()));
+                100.0 * double(rss.back() - rss.front()) / double(rss.front()), mib(anon0), mib(anon.front()),
+                mib(anon.back()), 100.0 * double(anon.back() - anon.front()) / double(anon.front()), mib(heap0),
+                mib(heap.front()), mib(heap.back()));
     std::string every;
     for (size_t i = 9; i < rss.size(); i += 10) {
         char item[32];

@@ -58,9 +58,16 @@ void ensureTick() {
     tickToken() = token;
     scheduler->addSystemTick([token] { Movie::tickAll(); });
 }
+
+// What a movie whose file cannot be read plays: nothing.
+const std::shared_ptr<const MovieDescription>& noDescription() {
+    static const std::shared_ptr<const MovieDescription> none = std::make_shared<const MovieDescription>();
+    return none;
+}
+
 }  // namespace
 
-Movie::Movie() : revision_(nextRevision()) { registry().push_back(this); }
+Movie::Movie() : description_(noDescription()), revision_(nextRevision()) { registry().push_back(this); }
 
 Movie::~Movie() {
     auto& r = registry();
@@ -82,23 +89,25 @@ bool Movie::initWithFile(const std::string& lwfPath) {
     path_ = lwfPath;
     ensureTick();
     std::string error;
-    loaded_ = loadMovieDescription(lwfPath, description_, error);
+    description_ = sharedMovieDescription(lwfPath, error);
+    loaded_ = description_ != nullptr;
     if (!loaded_ && warned().insert(assetPath(lwfPath)).second)
         log("warning: cannot load movie \"%s\": %s", lwfPath.c_str(), error.c_str());
-    setContentSize(description_.size);
+    if (!description_) description_ = noDescription();
+    setContentSize(description_->size);
 
     revision_ = nextRevision();
     tracks_.clear();
-    for (const MovieTimeline& tl : description_.timelines) {
+    for (const MovieTimeline& tl : description_->timelines) {
         Track t;
         t.present = tl.present;
         tracks_.push_back(t);
     }
     for (size_t i = 0; i < tracks_.size(); ++i) {
-        const MovieTimeline& tl = description_.timelines[i];
+        const MovieTimeline& tl = description_->timelines[i];
         if (!tracks_[i].present || tracks_[i].playing) continue;
         if (tl.name == MovieDescription::kRoot) {
-            if (description_.autoplay && !tl.labels.empty())
+            if (description_->autoplay && !tl.labels.empty())
                 startSegment(i, tl.start.empty() ? 0 : tl.labelIndex(tl.start), 0);
         } else if (!tl.start.empty()) {
             startSegment(i, tl.labelIndex(tl.start), 0);
@@ -108,7 +117,7 @@ bool Movie::initWithFile(const std::string& lwfPath) {
 }
 
 int Movie::trackOf(const std::string& instance) const {
-    return description_.indexOf(instance);
+    return description_->indexOf(instance);
 }
 
 void Movie::startSegment(size_t track, int label, int offset) {
@@ -127,7 +136,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
         ++t.serial;
     }
     if (!sameLabel) revision_ = nextRevision();
-    const MovieLabel& l = description_.timelines[track].labels[static_cast<size_t>(label)];
+    const MovieLabel& l = description_->timelines[track].labels[static_cast<size_t>(label)];
     for (const std::string& name : l.loads) {
         int k = trackOf(name);
         if (k >= 0 && !tracks_[static_cast<size_t>(k)].present) appear(static_cast<size_t>(k));
@@ -137,7 +146,7 @@ void Movie::startSegment(size_t track, int label, int offset) {
 void Movie::appear(size_t track) {
     tracks_[track].present = true;
     revision_ = nextRevision();
-    const MovieTimeline& tl = description_.timelines[track];
+    const MovieTimeline& tl = description_->timelines[track];
     if (!tl.start.empty()) startSegment(track, tl.labelIndex(tl.start), 0);
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
         if (it->instance == tl.name) {
@@ -150,7 +159,7 @@ void Movie::appear(size_t track) {
 }
 
 void Movie::carryOut(size_t track, const Request& r) {
-    const MovieTimeline& tl = description_.timelines[track];
+    const MovieTimeline& tl = description_->timelines[track];
     if (r.frame < 0) {
         // An unknown label on a held instance changes nothing.
         startSegment(track, tl.labelIndex(r.label), 0);
@@ -222,7 +231,7 @@ void Movie::raiseEvent(const std::string& event) {
 
 void Movie::tick() {
     RefPtr<Movie> keep(this);
-    const long long fps = description_.fps;
+    const long long fps = description_->fps;
     const unsigned long long now = currentFrame();
     for (size_t i = 0; i < tracks_.size(); ++i) {
         // A handler may have taken the movie off the stage: it has stopped.
@@ -230,7 +239,7 @@ void Movie::tick() {
         Track& t = tracks_[i];
         if (!t.present || !t.playing || t.requested == now) continue;
         ++t.ticks;
-        const MovieTimeline& tl = description_.timelines[i];
+        const MovieTimeline& tl = description_->timelines[i];
         const MovieLabel& l = tl.labels[static_cast<size_t>(t.label)];
         long long pos = t.offset + t.ticks * fps / 60;
         if (pos < l.length) {
@@ -286,7 +295,7 @@ std::vector<Movie::InstanceState> Movie::getInstances() const {
     std::vector<InstanceState> out;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const Track& t = tracks_[i];
-        const MovieTimeline& tl = description_.timelines[i];
+        const MovieTimeline& tl = description_->timelines[i];
         InstanceState s;
         s.name = tl.name;
         s.present = t.present;

@@ -14,6 +14,7 @@
 //   nobody replays stops on its last frame.
 // - Hidden movies play on; a movie leaving the stage stops.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
 
     const std::string& getPath() const { return path_; }
     bool isLoaded() const { return loaded_; }
-    const MovieDescription& getDescription() const { return description_; }
+    const MovieDescription& getDescription() const { return *description_; }
 
     void gotoAndPlay(const std::string& instance, const std::string& label);
     // `frame` counts from 0 over the instance's labels laid end to end.
@@ -122,7 +123,8 @@ private:
 
     std::string path_;
     bool loaded_ = false;
-    MovieDescription description_;
+    // Shared by every movie of the same file; an empty one when it cannot be read.
+    std::shared_ptr<const MovieDescription> description_;
     std::vector<Track> tracks_;       // one per timeline, same order
     std::vector<Request> pending_;    // at most one per instance name
     std::vector<Handler> handlers_;

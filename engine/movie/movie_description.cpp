@@ -1,6 +1,9 @@
 #include "engine/movie/movie_description.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "engine/base/asset_root.h"
@@ -179,6 +182,30 @@ bool loadMovieDescription(const std::string& path, MovieDescription& out, std::s
         return false;
     }
     return parseMovieDescription(text, out, error);
+}
+
+std::shared_ptr<const MovieDescription> sharedMovieDescription(const std::string& path, std::string& error) {
+    struct Entry {
+        long long size = -1;
+        long long modified = 0;
+        std::shared_ptr<const MovieDescription> description;
+    };
+    // One entry a movie file the game has: a few dozen small descriptions.
+    static std::map<std::string, Entry> loaded;
+    const std::string file = assetPath(path);
+    struct stat st {};
+    const bool found = ::stat(file.c_str(), &st) == 0;
+    const long long modified = found ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec : 0;
+    auto it = loaded.find(file);
+    if (found && it != loaded.end() && it->second.size == st.st_size && it->second.modified == modified)
+        return it->second.description;
+    auto description = std::make_shared<MovieDescription>();
+    if (!loadMovieDescription(path, *description, error)) {
+        if (it != loaded.end()) loaded.erase(it);
+        return nullptr;
+    }
+    if (found) loaded[file] = Entry{static_cast<long long>(st.st_size), modified, description};
+    return description;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in movie description: what a movie file holds, in a small text
 // format of our own (docs/movie-format.md).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,11 @@ struct MovieDescription {
 bool parseMovieDescription(const std::string& text, MovieDescription& out, std::string& error);
 // `path` is an asset path.
 bool loadMovieDescription(const std::string& path, MovieDescription& out, std::string& error);
+// The description of `path`, read once and shared by every movie made from
+// it (a scene that makes the same movie again and again, as the snow does,
+// reads and parses its file only the first time). Read again when the file's
+// size or modification time changes. Null, with the reason in `error`, when
+// it cannot be loaded.
+std::shared_ptr<const MovieDescription> sharedMovieDescription(const std::string& path, std::string& error);
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 // The stand-in movie player as the props use it: labels that end with
 // events, handlers that loop them, requests kept for instances not there yet.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "engine/action/actions.h"
+#include "engine/base/asset_root.h"
 #include "engine/graphics/describe.h"
 #include "engine/movie/movie.h"
 #include "content_fixture.h"
@@ -288,6 +290,28 @@ TEST_F(MovieTest, LinesEndingInLfCrlfOrCrAloneReadAlike) {
         inFrame([m] { m->gotoAndPlay("a", "breath"); });
         EXPECT_EQ(framesUntil("breath_done"), 10);
     }
+}
+
+
+// The snow makes the same movie over and over: its file is read once, and
+// again only when it changes (or goes).
+TEST_F(MovieTest, MoviesOfOneFileShareItsDescriptionUntilTheFileChanges) {
+    const std::string path = "lwf/shared.lwf";
+    write(path, "movie-description 1\nsize 300 250\ninstance a\n  label breath 10\n");
+    Movie* first = Movie::create(path);
+    Movie* second = Movie::create(path);
+    EXPECT_EQ(&first->getDescription(), &second->getDescription());
+
+    write(path, "movie-description 1\nsize 400 200\ninstance bb\n  label breath 10\n");
+    Movie* changed = Movie::create(path);
+    EXPECT_EQ(changed->getContentSize(), Size(400, 200));
+    EXPECT_TRUE(changed->hasInstance("bb"));
+    EXPECT_TRUE(first->hasInstance("a")) << "a movie made before keeps what it was made from";
+
+    std::remove(assetPath(path).c_str());
+    Movie* gone = Movie::create(path);
+    EXPECT_FALSE(gone->isLoaded());
+    EXPECT_FALSE(gone->hasInstance("bb"));
 }
 
 }  // namespace

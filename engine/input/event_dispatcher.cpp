@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/scratch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -203,25 +204,23 @@ namespace {
 
 // Every node asked stays alive until the dispatch is over: a handler may
 // remove (and free) its own node or another's.
-std::vector<RefPtr<Node>> holdNodes(const std::vector<EventListener*>& asked) {
-    std::vector<RefPtr<Node>> nodes;
-    nodes.reserve(asked.size());
+void holdNodes(const std::vector<EventListener*>& asked, std::vector<RefPtr<Node>>& nodes) {
     for (EventListener* l : asked) nodes.emplace_back(l->getNode());
-    return nodes;
 }
 
 }  // namespace
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
-    std::vector<RefPtr<Touch>> keep(touches.begin(), touches.end());
-    std::vector<Touch*> unswallowed;
+    Scratch<RefPtr<Touch>> keep;
+    keep->assign(touches.begin(), touches.end());
+    Scratch<Touch*> unswallowed;
     for (Touch* t : touches) {
-        if (!dispatchOneByOne(phase, t)) unswallowed.push_back(t);
+        if (!dispatchOneByOne(phase, t)) unswallowed->push_back(t);
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         for (Touch* t : touches) forgetTouch(t->getId());
     }
-    if (!unswallowed.empty()) dispatchAllAtOnce(phase, unswallowed);
+    if (!unswallowed->empty()) dispatchAllAtOnce(phase, *unswallowed);
 }
 
 bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
@@ -231,7 +230,8 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
     bool swallowed = false;
     beginDispatch();
     const auto asked = liveInOrder(EventListener::Kind::TouchOneByOne);
-    const std::vector<RefPtr<Node>> keep = holdNodes(*asked);
+    Scratch<RefPtr<Node>> keep;
+    holdNodes(*asked, *keep);
     for (EventListener* candidate : *asked) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(candidate);
         // An earlier handler may have removed, disabled or unstaged this one.
@@ -277,7 +277,8 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
     Event event;
     beginDispatch();
     const auto asked = liveInOrder(EventListener::Kind::TouchAllAtOnce);
-    const std::vector<RefPtr<Node>> keep = holdNodes(*asked);
+    Scratch<RefPtr<Node>> keep;
+    holdNodes(*asked, *keep);
     for (EventListener* candidate : *asked) {
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(candidate);
         if (!isLive(l)) continue;
@@ -295,7 +296,8 @@ void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     Event event;
     beginDispatch();
     const auto asked = liveInOrder(EventListener::Kind::Keyboard);
-    const std::vector<RefPtr<Node>> keep = holdNodes(*asked);
+    Scratch<RefPtr<Node>> keep;
+    holdNodes(*asked, *keep);
     for (EventListener* candidate : *asked) {
         auto* l = static_cast<EventListenerKeyboard*>(candidate);
         if (!isLive(l)) continue;
@@ -359,7 +361,9 @@ void InputQueue::dropAll(EventDispatcher& dispatcher) {
 
 void InputQueue::deliver(EventDispatcher& dispatcher, bool dropAll) {
     // Input pushed by a handler belongs to the next frame.
-    std::vector<Item> items;
+    // (Swapped with a spare list, so both keep their room.)
+    Scratch<Item> now;
+    std::vector<Item>& items = *now;
     items.swap(pending_);
     if (dropAll) {
         this->dropAll(dispatcher);
@@ -367,11 +371,14 @@ void InputQueue::deliver(EventDispatcher& dispatcher, bool dropAll) {
     }
 
     // Consecutive touches of one phase (different fingers) go out as one set.
-    std::vector<RefPtr<Touch>> batch;
+    Scratch<RefPtr<Touch>> batched;
+    std::vector<RefPtr<Touch>>& batch = *batched;
+    Scratch<Touch*> set;
     TouchPhase batchPhase = TouchPhase::Began;
     auto flush = [&] {
         if (batch.empty()) return;
-        std::vector<Touch*> touches;
+        std::vector<Touch*>& touches = *set;
+        touches.clear();
         for (auto& t : batch) touches.push_back(t.get());
         dispatcher.dispatchTouches(batchPhase, touches);
         if (batchPhase == TouchPhase::Ended || batchPhase == TouchPhase::Cancelled)

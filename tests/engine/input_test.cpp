@@ -389,6 +389,32 @@ TEST_F(InputTest, EveryLiveKeyboardListenerGetsTheKeyInPriorityOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"popup down 6", "floor down 6", "popup up 6", "floor up 6"}));
 }
 
+// A handler may dispatch again (a touch that acts like the back key, a
+// test driving the game): the inner dispatch has lists of its own, and the
+// outer one goes on with its fingers and listeners as they were.
+TEST_F(InputTest, ADispatchInsideAHandlerLeavesTheOuterOneAsItWas) {
+    Node* below = addNode(scene_, 0);
+    record(below, "below", true, false);
+    Node* above = addNode(scene_, 1);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [this](Touch* t, Event*) {
+        log_.push_back("above began " + std::to_string(t->getId()));
+        dispatcher()->dispatchKey(kKeyBack, true);
+        Touch* inner = Touch::create(7, {5, 5});
+        dispatcher()->dispatchTouches(TouchPhase::Cancelled, {inner});
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, above);
+    auto* k = EventListenerKeyboard::create();
+    k->onKeyPressed = [this](int code, Event*) { log_.push_back("key " + std::to_string(code)); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(k, above);
+
+    down(1);
+    down(2);
+    frame();
+    EXPECT_EQ(log_, (Log{"above began 1", "key 6", "below began 1", "above began 2", "key 6", "below began 2"}));
+}
+
 TEST_F(InputTest, FingersAcrossAFadeReachNobodyHalfWay) {
     // Finger 0 goes down on the old scene and lifts during the fade;
     // finger 1 goes down during the fade and lifts after it.

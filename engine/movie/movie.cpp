@@ -6,6 +6,7 @@
 
 #include "engine/base/asset_root.h"
 #include "engine/base/log.h"
+#include "engine/base/scratch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 
@@ -199,7 +200,7 @@ void Movie::request(const Request& r, const std::string& traced) {
 
 int Movie::addEventHandler(const std::string& event, EventHandler handler) {
     int id = nextHandlerId_++;
-    handlers_.push_back({id, event, std::move(handler)});
+    handlers_.push_back({id, event, std::make_shared<const EventHandler>(std::move(handler))});
     return id;
 }
 
@@ -220,12 +221,13 @@ void Movie::raiseEvent(const std::string& event) {
     if (obs.raised) obs.raised(path_, event);
     // Handlers added while these run wait for the next event; removed ones
     // are skipped.
-    std::vector<std::pair<int, EventHandler>> run;
+    Scratch<std::pair<int, std::shared_ptr<const EventHandler>>> due;
+    std::vector<std::pair<int, std::shared_ptr<const EventHandler>>>& run = *due;
     for (const Handler& h : handlers_)
         if (h.event == event) run.emplace_back(h.id, h.fn);
     for (auto& r : run) {
         bool still = std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.id == r.first; });
-        if (still && r.second) r.second(this);
+        if (still && *r.second) (*r.second)(this);
     }
 }
 

@@ -110,7 +110,9 @@ private:
     struct Handler {
         int id;
         std::string event;
-        EventHandler fn;
+        // Shared, so that raising an event holds its handlers without
+        // copying what they captured.
+        std::shared_ptr<const EventHandler> fn;
     };
 
     void tick();

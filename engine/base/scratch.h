@@ -29,9 +29,10 @@ public:
     std::vector<T>* operator->() { return &items_; }
 
 private:
+    // Never destroyed: a handler run as the program ends still finds it.
     static std::vector<std::vector<T>>& spare() {
-        static std::vector<std::vector<T>> pool;
-        return pool;
+        static auto* pool = new std::vector<std::vector<T>>();
+        return *pool;
     }
     std::vector<T> items_;
 };

@@ -258,19 +258,13 @@ void Movie::tick() {
 }
 
 void Movie::tickAll() {
-    // Held while they tick (an event may remove one); the list's room is
-    // kept from frame to frame, so a steady frame allocates nothing.
-    static std::vector<RefPtr<Movie>> kept;
-    static bool ticking = false;
-    std::vector<RefPtr<Movie>> own;
-    std::vector<RefPtr<Movie>>& movies = ticking ? own : kept;  // called again from a handler
-    const bool outer = !ticking;
-    ticking = true;
-    movies.assign(registry().begin(), registry().end());
-    for (auto& m : movies)
+    // Held while they tick (an event may remove one); the pooled list keeps
+    // its room from frame to frame, so a steady frame allocates nothing, and
+    // a tick called again from a handler borrows a list of its own.
+    Scratch<RefPtr<Movie>> movies;
+    movies->assign(registry().begin(), registry().end());
+    for (auto& m : *movies)
         if (m->isRunning()) m->tick();
-    movies.clear();
-    if (outer) ticking = false;
 }
 
 void Movie::onExit() {

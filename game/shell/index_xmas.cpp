@@ -1,11 +1,9 @@
 #include "shell/index_xmas.h"
 
 #include <cstdlib>
-#include <random>
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/input/touch.h"
 #include "engine/movie/movie.h"
@@ -122,30 +120,8 @@ void index_xmas::showParents() { slideParentsDown(parentsLayer); }
 
 // --- timed steps --------------------------------------------------------------------
 
-void index_xmas::createSnow(float) {
-    std::mt19937 generator(engine::randomDevice());
-    std::uniform_int_distribution<int> across(0, static_cast<int>(visibleSize.width));
-    const int x = across(generator);
-
-    // Big flakes one time in three, under the parents area; small ones over it.
-    snow* flake = nullptr;
-    if (std::rand() % 3 == 0) {
-        flake = snow::gameWithName("lwf/index_snow02/index_snow02.lwf", 100, 100);
-        if (!flake) return;
-        flake->setPosition(x, 900);
-        addChild(flake, 90);
-    } else {
-        flake = snow::gameWithName("lwf/index_snow01/index_snow01.lwf", 70, 70);
-        if (!flake) return;
-        flake->setPosition(x, 900);
-        addChild(flake, 100);
-        flake->setScale(0.7f);
-    }
-    flake->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::MoveBy::create(1.5f, engine::Vec2(-50, 0)),
-        engine::MoveBy::create(1.5f, engine::Vec2(50, 0)),
-    })));
-}
+// Big flakes one time in three, under the parents area; small ones over it.
+void index_xmas::createSnow(float) { addFallingFlake(this, visibleSize.width, 90, 100); }
 
 void index_xmas::saytxt2() { sayTitleVoice(); }
 

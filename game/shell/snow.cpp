@@ -1,5 +1,10 @@
 #include "shell/snow.h"
 
+#include <cstdlib>
+#include <random>
+
+#include "engine/action/actions.h"
+#include "engine/base/clock.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
@@ -62,4 +67,21 @@ void snow::onExit() {
     stopAllActions();
     unscheduleAllCallbacks();
     engine::Sprite::onExit();
+}
+
+snow* addFallingFlake(engine::Node* parent, float width, int bigZ, int smallZ) {
+    std::mt19937 generator(engine::randomDevice());
+    const int x = std::uniform_int_distribution<int>(0, static_cast<int>(width))(generator);
+    const bool big = std::rand() % 3 == 0;
+    snow* flake = big ? snow::gameWithName("lwf/index_snow02/index_snow02.lwf", 100, 100)
+                      : snow::gameWithName("lwf/index_snow01/index_snow01.lwf", 70, 70);
+    if (!flake) return nullptr;
+    flake->setPosition(static_cast<float>(x), 900);
+    parent->addChild(flake, big ? bigZ : smallZ);
+    if (!big) flake->setScale(0.7f);
+    flake->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::MoveBy::create(1.5f, engine::Vec2(-50, 0)),
+        engine::MoveBy::create(1.5f, engine::Vec2(50, 0)),
+    })));
+    return flake;
 }

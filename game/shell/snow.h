@@ -37,3 +37,9 @@ public:
 private:
     engine::Movie* movie = nullptr;  // our child
 };
+
+// One flake of a snowfall across `width` points, at a random x and y 900:
+// one time in three a big one, added to `parent` at z `bigZ`, else a small
+// one at 0.7 and z `smallZ`; either sways 50 points to and fro as it falls.
+// Null when the flake could not be made.
+snow* addFallingFlake(engine::Node* parent, float width, int bigZ, int smallZ);

@@ -1,11 +1,9 @@
 #include "station/game_op_2.h"
 
 #include <cstdlib>
-#include <random>
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
@@ -98,21 +96,7 @@ void game_op_2::moveRoad() {
 }
 
 // As on the Christmas title, but every flake above the truck and the back button.
-void game_op_2::createSnow(float) {
-    std::mt19937 generator(engine::randomDevice());
-    const int x = std::uniform_int_distribution<int>(0, static_cast<int>(visibleSize.width))(generator);
-    const bool big = std::rand() % 3 == 0;
-    snow* flake = big ? snow::gameWithName("lwf/index_snow02/index_snow02.lwf", 100, 100)
-                      : snow::gameWithName("lwf/index_snow01/index_snow01.lwf", 70, 70);
-    if (!flake) return;
-    flake->setPosition(static_cast<float>(x), 900);
-    addChild(flake, 100);
-    if (!big) flake->setScale(0.7f);
-    flake->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::MoveBy::create(1.5f, engine::Vec2(-50, 0)),
-        engine::MoveBy::create(1.5f, engine::Vec2(50, 0)),
-    })));
-}
+void game_op_2::createSnow(float) { addFallingFlake(this, visibleSize.width, 100, 100); }
 
 // --- leaving ------------------------------------------------------------------------
 

@@ -42,15 +42,8 @@ bool game_op_1::init() {
 // From the back: the street behind, the truck, the door, the garage front.
 void game_op_1::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
-    garage = engine::Sprite::create("img/game_op/fire_game_op01.png");
-    if (garage) {
-        garage->setPosition(W / 2, H / 2);
-        addChild(garage, 5);
-    }
-    if (engine::Sprite* back = engine::Sprite::create("img/game_op/fire_game_op01_bg2.png")) {
-        back->setPosition(W / 2, H / 2);
-        addChild(back, 0);
-    }
+    garage = addPicture(this, "img/game_op/fire_game_op01.png", {W / 2, H / 2}, 5);
+    addPicture(this, "img/game_op/fire_game_op01_bg2.png", {W / 2, H / 2}, 0);
     door = game_op_door::gameWithName("lwf/fire_op_01/fire_op_01.lwf", 600, 600);
     if (door) {
         door->setPosition(W / 2 - 15, H / 2 - 87);

@@ -54,16 +54,9 @@ void game_op_2::createBG() {
     runAfter(this, 1.0f, [this] { sayTxt(); });
 
     const bool xmas = engine::Settings::get().getBool("xmas");
-    tile1 = engine::Sprite::create(xmas ? "img/xmas/fire_op02_bg01.png" : "img/game_op/fire_op02_bg01.png");
-    tile2 = engine::Sprite::create(xmas ? "img/xmas/fire_op02_bg02.png" : "img/game_op/fire_op02_bg02.png");
-    if (tile1) {
-        tile1->setPosition(0, H / 2);
-        addChild(tile1, 0);
-    }
-    if (tile2) {
-        tile2->setPosition(tile1 ? tile1->getContentSize().width : 0, H / 2);
-        addChild(tile2, 0);
-    }
+    tile1 = addPicture(this, xmas ? "img/xmas/fire_op02_bg01.png" : "img/game_op/fire_op02_bg01.png", {0, H / 2}, 0);
+    tile2 = addPicture(this, xmas ? "img/xmas/fire_op02_bg02.png" : "img/game_op/fire_op02_bg02.png",
+                       {tile1 ? tile1->getContentSize().width : 0, H / 2}, 0);
     if (xmas) schedule([this](float dt) { createSnow(dt); }, 1.0f, "createSnow");
     schedule([this](float) { moveRoad(); }, "moveRoad");
 

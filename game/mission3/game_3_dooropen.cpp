@@ -3,12 +3,12 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/graphics/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "mission1/mission_frame.h"
 #include "mission3/game_3_start.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"
+#include "station/scrolling_floor.h"
 
 namespace {
 const MissionFrame kFrame{};
@@ -31,16 +31,8 @@ bool game_3_dooropen::init() {
 
 void game_3_dooropen::createBG() {
     const float W = visibleSize.width, H = visibleSize.height;
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile("img/game3/game3_openani.plist");
-    std::vector<engine::SpriteFrame*> opening;
-    for (int i = 1; i <= 4; ++i)
-        opening.push_back(frames->getSpriteFrameByName(engine::format("game03_obj_door5-%d.png", i)));
-    // The door stays on its last frame.
-    if (engine::Animation* animation = engine::Animation::create(opening, 0.1f)) {
-        animation->setRestoreOriginalFrame(false);
-        openAction = engine::Animate::create(animation);
-    }
+    // The door stays on its last frame, as a floor's door does.
+    openAction = makeFloorDoorAnimation("img/game3/game3_openani.plist", "game03_obj_door5-%d.png");
 
     background = addPicture(this, "img/game3/game03_bg_14.png", engine::Vec2(W / 2, H / 2), 0);
     doorSprite = addPicture(this, "img/game3/game03_obj_door5-1.png", engine::Vec2(W / 2 + 2, H / 2 - 96), 1);

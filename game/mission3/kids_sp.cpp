@@ -57,8 +57,7 @@ void kids_sp::onTouchMoved(engine::Touch* touch) {
 }
 
 void kids_sp::found() {
-    switch (kidKind) {
-    case 1: {
+    if (kidKind == 1) {
         // In the dark the fifth move finds nothing, and this rub is spent.
         game_3_start* tutorial = game_3_start::sharedgame_3_start();
         if (!tutorial || tutorial->lightOn == 0) return;
@@ -73,37 +72,28 @@ void kids_sp::found() {
         }));
         return;
     }
+    if (kidKind < 2 || kidKind > 6) return;
+    // The hallway's and the rooms' children all count on the hallway's markers.
+    sayFound();
+    isFound = 1;
+    game_3_main* hallway = game_3_main::sharedgame_3_main();
+    if (hallway) hallway->kidsFind();
+    switch (kidKind) {
     case 2:
-    case 3: {
-        sayFound();
-        isFound = 1;
-        game_3_main* hallway = game_3_main::sharedgame_3_main();
-        if (hallway) hallway->kidsFind();
+    case 3:
         runAfter(this, 1.0f, [this] { runaway(); });
         // The room opens from the moment its child is found, before it runs.
         if (hallway) (kidKind == 2 ? hallway->isRoom1Unlocked : hallway->isRoom2Unlocked) = true;
         return;
-    }
-    case 4:
-        sayFound();
-        isFound = 1;
-        if (game_3_main* hallway = game_3_main::sharedgame_3_main()) hallway->kidsFind();
-        runAfter(this, 2.0f, [this] { standUp(); });
-        return;
+    case 4: runAfter(this, 2.0f, [this] { standUp(); }); return;
     case 5:
-    case 6:
-        sayFound();
-        isFound = 1;
-        if (game_3_main* hallway = game_3_main::sharedgame_3_main()) hallway->kidsFind();
-        if (kidKind == 5) {
-            becomeMovie("lwf/fire_g3_kid1/fire_g3_kid1.lwf", engine::Vec2(0, 200));
-            if (game_3_room_1* room = game_3_room_1::sharedgame_3_room_1()) room->find(this);
-        } else {
-            becomeMovie("lwf/fire_g3_kid3/fire_g3_kid3.lwf", engine::Vec2(0, 200));
-            if (game_3_room_2* room = game_3_room_2::sharedgame_3_room_2()) room->find(this);
-        }
+        becomeMovie("lwf/fire_g3_kid1/fire_g3_kid1.lwf", engine::Vec2(0, 200));
+        if (game_3_room_1* room = game_3_room_1::sharedgame_3_room_1()) room->find(this);
         return;
-    default: return;
+    default:
+        becomeMovie("lwf/fire_g3_kid3/fire_g3_kid3.lwf", engine::Vec2(0, 200));
+        if (game_3_room_2* room = game_3_room_2::sharedgame_3_room_2()) room->find(this);
+        return;
     }
 }
 

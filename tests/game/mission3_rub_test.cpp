@@ -214,18 +214,16 @@ TEST_F(PiecesAloneTest, WithNoHallwayRoomOrControlsEachDoesItsOwnPartOnly) {
     door->doorKind = 2;
     door->setPosition(300, 300);
     scene->addChild(door);
-    kids_sp* wanderer = kids_sp::gameWithName("img/game3/6game03_obj_kid1.png");
-    wanderer->kidKind = 2;
-    wanderer->setPosition(700, 300);
-    scene->addChild(wanderer);
-    kids_sp* roomChild = kids_sp::gameWithName("img/game3/6game03_obj_kid2.png");
-    roomChild->kidKind = 6;
-    roomChild->setPosition(500, 600);
-    scene->addChild(roomChild);
-    kids_sp* tutorialChild = kids_sp::gameWithName("img/game3/6game03_obj_kid3.png");
-    tutorialChild->kidKind = 1;
-    tutorialChild->setPosition(150, 600);
-    scene->addChild(tutorialChild);
+    const auto addKid = [scene](const char* picture, int kind, engine::Vec2 place) {
+        kids_sp* kid = kids_sp::gameWithName(picture);
+        kid->kidKind = kind;
+        kid->setPosition(place);
+        scene->addChild(kid);
+        return kid;
+    };
+    kids_sp* wanderer = addKid("img/game3/6game03_obj_kid1.png", 2, {700, 300});
+    kids_sp* roomChild = addKid("img/game3/6game03_obj_kid2.png", 6, {500, 600});
+    kids_sp* tutorialChild = addKid("img/game3/6game03_obj_kid3.png", 1, {150, 600});
     showScene(scene);
     clearTrace();
 

@@ -3,9 +3,6 @@
 // ways out still work.
 #include "mission_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -89,16 +86,8 @@ class MissionOneWithoutAssetsTest : public MissionFixture {
 protected:
     void SetUp() override {
         MissionFixture::SetUp();
-        // Other checkouts may run this test at the same time.
-        empty_ = std::filesystem::path(::testing::TempDir()) / ("hosehall-no-assets-" + std::to_string(getpid()));
-        std::filesystem::create_directories(empty_);
-        options.assets = empty_.string();
+        withoutAssets();
     }
-    void TearDown() override {
-        MissionFixture::TearDown();
-        std::filesystem::remove_all(empty_);
-    }
-    std::filesystem::path empty_;
 };
 
 TEST_F(MissionOneWithoutAssetsTest, EveryScenePlaysOnAndEveryWayOutWorks) {

@@ -4,9 +4,6 @@
 // counted from the scene's entry.
 #include "mission_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,19 +11,6 @@
 
 class Mission2Fixture : public MissionFixture {
 protected:
-    void TearDown() override {
-        MissionFixture::TearDown();
-        if (!noAssets_.empty()) std::filesystem::remove_all(noAssets_);
-    }
-
-    // The next launch finds no asset at all: an empty folder of this
-    // process's own (other checkouts may run the same tests at once).
-    void withoutAssets() {
-        noAssets_ = std::filesystem::path(::testing::TempDir()) / ("hosehall-m2-no-assets-" + std::to_string(getpid()));
-        std::filesystem::create_directories(noAssets_);
-        options.assets = noAssets_.string();
-    }
-
     // The iris's hole on `layer` (its scale is the opening); null without an iris.
     static engine::Node* irisHole(const engine::Node* layer) {
         engine::ClippingNode* clip = nullptr;
@@ -51,7 +35,4 @@ protected:
         }
         return out;
     }
-
-private:
-    std::filesystem::path noAssets_;
 };

@@ -1,9 +1,6 @@
 // Mission 3's flashlight tutorial and front door on the real engine.
 #include "mission3_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -213,14 +210,7 @@ class MissingAssetsTest : public Mission3Fixture {
 protected:
     void SetUp() override {
         Mission3Fixture::SetUp();
-        // Other checkouts may run these tests at the same time.
-        empty_ = ::testing::TempDir() + "hosehall-mission3-no-assets-" + std::to_string(getpid());
-        std::filesystem::create_directories(empty_);
-        options.assets = empty_;
-    }
-    void TearDown() override {
-        Mission3Fixture::TearDown();
-        std::filesystem::remove_all(empty_);
+        withoutAssets();
     }
     // A rub exactly on the node's anchor: an empty picture's box is a point.
     void rubOnPoint(engine::Vec2 at, int moves) {
@@ -233,7 +223,6 @@ protected:
         up(at.x, at.y);
         frames(1);
     }
-    std::string empty_;
 };
 
 TEST_F(MissingAssetsTest, TheTutorialsStepsAndWaysOutStillWork) {

@@ -16,9 +16,11 @@
 #include "game_fixture.h"
 
 #include <cxxabi.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <typeinfo>
@@ -31,6 +33,19 @@
 
 class MissionFixture : public GameFixture {
 protected:
+    void TearDown() override {
+        GameFixture::TearDown();
+        if (!noAssets_.empty()) std::filesystem::remove_all(noAssets_);
+    }
+
+    // The next launch finds no asset at all: an empty folder of this
+    // process's own (other checkouts may run the same tests at once).
+    void withoutAssets() {
+        noAssets_ = std::filesystem::path(::testing::TempDir()) / ("hosehall-no-assets-" + std::to_string(getpid()));
+        std::filesystem::create_directories(noAssets_);
+        options.assets = noAssets_.string();
+    }
+
     // The frame at which the scene opened last came on the stage, where its
     // timed steps start counting; -1 before. The loader builds it one frame
     // earlier, so what it plays while being built comes before this frame.
@@ -123,4 +138,7 @@ protected:
     // Effects played from a path, counted; the frame of the first.
     int sfxCount(const std::string& path) const { return static_cast<int>(eventsStartingWith({"sfx " + path + " "}).size()); }
     long long sfxFrame(const std::string& path) const { return frameWith("sfx " + path + " "); }
+
+private:
+    std::filesystem::path noAssets_;
 };

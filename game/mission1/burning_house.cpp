@@ -1,7 +1,7 @@
 #include "mission1/burning_house.h"
 
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 
 std::array<game_1_window*, kWindowCount> addBurningHouse(engine::Node* scene) {
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();

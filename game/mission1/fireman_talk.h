@@ -1,10 +1,10 @@
 #pragma once
 // Mission 1's fireman in the dialogue: he only breathes; a touch changes nothing.
-// A talking character (mission1/talking_character.h); the dialogue plays
+// A talking character (mission/talking_character.h); the dialogue plays
 // labels on its movie too.
 #include "engine/graphics/sprite.h"
 #include "engine/input/touch.h"
-#include "mission1/talking_character.h"
+#include "mission/talking_character.h"
 
 class fireman_talk : public engine::Sprite {
 public:

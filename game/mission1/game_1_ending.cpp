@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_ending.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_ending.h"
+#include "mission/mission_frame.h"
 #include "shell/scene_pattern.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
+#include "mission/mission_frame.h"
 #include "mission1/burning_house.h"
 #include "mission1/game_1_man.h"
 #include "mission1/game_1_talk.h"
-#include "mission1/mission_frame.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"
 

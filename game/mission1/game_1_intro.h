@@ -9,7 +9,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/menu_item.h"
-#include "mission1/mission_intro.h"
+#include "mission/mission_intro.h"
 
 class game_1_intro : public engine::Layer {
 public:

@@ -3,10 +3,10 @@
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
+#include "mission/mission_frame.h"
 #include "mission1/fireman_talk.h"
 #include "mission1/game_1_boy.h"
 #include "mission1/game_1_main.h"
-#include "mission1/mission_frame.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"
 

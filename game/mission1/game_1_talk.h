@@ -8,7 +8,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/menu_item.h"
-#include "mission1/speech_cards.h"
+#include "mission/speech_cards.h"
 
 class game_1_boy;
 

@@ -6,8 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
+#include "mission/mission_frame.h"
 #include "mission1/game_1_main.h"
-#include "mission1/mission_frame.h"
 #include "shell/scene_pattern.h"
 #include "station/prop.h"
 

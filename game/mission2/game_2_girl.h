@@ -1,10 +1,10 @@
 #pragma once
 // Mission 2's girl in the dialogue: breathes, and points when touched.
-// A talking character (mission1/talking_character.h); the dialogue plays
+// A talking character (mission/talking_character.h); the dialogue plays
 // labels on its movie too.
 #include "engine/graphics/sprite.h"
 #include "engine/input/touch.h"
-#include "mission1/talking_character.h"
+#include "mission/talking_character.h"
 
 class game_2_girl : public engine::Sprite {
 public:

@@ -7,7 +7,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/menu_item.h"
-#include "mission1/mission_intro.h"
+#include "mission/mission_intro.h"
 
 namespace engine {
 class Movie;

@@ -1,6 +1,6 @@
 #include "mission2/game_2_item.h"
 
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission2/game_2_main.h"
 #include "station/prop.h"
 

@@ -8,7 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission2/game_2_cat.h"
 #include "mission2/game_2_item.h"
 #include "mission2/game_2_ladder.h"

@@ -3,7 +3,7 @@
 #include "engine/action/actions.h"
 #include "engine/action/easing.h"
 #include "engine/audio/audio.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"

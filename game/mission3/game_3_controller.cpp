@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission3/game_3_main.h"
 #include "mission3/game_3_room_1.h"
 #include "mission3/game_3_room_2.h"

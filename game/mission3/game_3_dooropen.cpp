@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission3/game_3_start.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission3/game_3_talk.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"

@@ -8,7 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite_frame_cache.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission3/darkness_veil.h"
 #include "mission3/game_3_cat.h"
 #include "mission3/game_3_controller.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "mission3/kids_sp.h"
 #include "shell/scene_pattern.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "puzzles/puzzle_1_main.h"
 #include "puzzles/puzzle_car.h"
 #include "puzzles/puzzle_entry.h"

@@ -8,7 +8,7 @@
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
 #include "engine/ui/scroll_view.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "puzzles/puzzle_1_ending.h"
 #include "puzzles/puzzle_1_item.h"
 #include "puzzles/puzzle_1_part.h"

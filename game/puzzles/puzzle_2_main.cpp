@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/movie/movie.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "puzzles/puzzle_2_ending.h"
 #include "puzzles/puzzle_2_item.h"
 #include "puzzles/puzzle_2_man.h"

@@ -1,6 +1,6 @@
 #include "puzzles/puzzle_car.h"
 
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "puzzles/puzzle_1_intro.h"
 #include "station/prop.h"
 

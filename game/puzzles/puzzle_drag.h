@@ -35,7 +35,7 @@
 #include "engine/base/geometry.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/touch.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 
 // The board's side of the rule: what the tray pictures and the silhouettes
 // read and write through the board.

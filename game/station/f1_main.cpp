@@ -9,7 +9,7 @@
 #include "engine/movie/movie.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "parents/dabble_banner.h"
 #include "parents/shop_icn.h"
 #include "shell/LoadingScene.h"

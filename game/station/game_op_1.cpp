@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/scene_pattern.h"
 #include "station/game_op_car.h"
 #include "station/game_op_door.h"

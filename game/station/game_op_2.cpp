@@ -8,7 +8,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "shell/snow.h"

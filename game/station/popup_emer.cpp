@@ -6,7 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/LoadingScene.h"
 #include "shell/Management.h"
 #include "shell/image_button.h"

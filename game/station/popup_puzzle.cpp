@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/movie/movie.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "engine/ui/menu_item.h"
 #include "shell/Management.h"
 #include "shell/image_button.h"

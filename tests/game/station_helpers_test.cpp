@@ -8,7 +8,7 @@
 #include "engine/graphics/clipping_node.h"
 #include "engine/movie/movie.h"
 #include "engine/platform/settings.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/LoadingScene.h"
 #include "shell/scene_pattern.h"
 #include "station/b1_main.h"

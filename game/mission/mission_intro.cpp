@@ -1,7 +1,7 @@
-#include "mission1/mission_intro.h"
+#include "mission/mission_intro.h"
 
 #include "engine/audio/audio.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/Management.h"
 
 bool TapGate::pass() {

@@ -1,11 +1,11 @@
-#include "mission1/speech_cards.h"
+#include "mission/speech_cards.h"
 
 #include "engine/action/actions.h"
 #include "engine/action/easing.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/language.h"
 #include "shell/scene_pattern.h"
 #include "station/iris.h"

@@ -1,4 +1,4 @@
-#include "mission1/talking_character.h"
+#include "mission/talking_character.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"

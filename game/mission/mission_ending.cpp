@@ -1,4 +1,4 @@
-#include "mission1/mission_ending.h"
+#include "mission/mission_ending.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/particles.h"
 #include "engine/scene/director.h"
-#include "mission1/mission_frame.h"
+#include "mission/mission_frame.h"
 #include "shell/scene_pattern.h"
 
 namespace {

@@ -188,7 +188,10 @@ void ScrollView::onTouchCancelled(Touch* touch, Event*) {
 
 void ScrollView::releaseFinger() {
     tracking_ = false;
-    if (moved_ && bounceable_) relocate();
+    // Whatever let the finger go (a lift, a cancel, touch switched off) and
+    // whether it moved or only stopped a bounce on its way down, the content
+    // must not be left past an end.
+    if (bounceable_) relocate();
 }
 
 // --- children go into the container --------------------------------------------------

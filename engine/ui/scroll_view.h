@@ -6,10 +6,13 @@
 // from minContainerOffset() (view - content, never above 0) to
 // maxContainerOffset() (0, 0). Without bounce every offset is clamped into
 // that range; with bounce the finger may pull the content past an end and
-// it slides back when the finger lifts. Children added to the scroll view go
-// into the container, so they are drawn after it and asked for touches
-// before it. Its listener claims touches that begin inside the view without
-// swallowing them. The content stops when the finger lifts (no fling).
+// it slides back whenever the finger lets go (lifted, cancelled, or let go
+// because touch was switched off), moved or not. An offset set from code
+// stays where it was put until a finger lets go of it. Children added to the
+// scroll view go into the container, so they are drawn after it and asked
+// for touches before it. Its listener claims touches that begin inside the
+// view without swallowing them. The content stops when the finger lifts (no
+// fling).
 #include <string>
 
 #include "engine/input/touch.h"
@@ -86,7 +89,7 @@ public:
 private:
     Vec2 clamp(Vec2 offset) const;
     void moveContainer(Vec2 offset);
-    // Back into range after a drag past an end.
+    // Back into range, with the bounce's slide, from past an end.
     void relocate();
     void stopScrolling();
     void stepScrolling();

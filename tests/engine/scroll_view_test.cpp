@@ -2,6 +2,9 @@
 // the slide back after a bounce, and sharing touches with what it holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/scroll_view.h"
@@ -100,14 +103,15 @@ TEST_F(ScrollViewTest, WithBounceTheContentSlidesBackIntoRangeAfterTheFingerLift
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
     EXPECT_EQ(delegate_.offsets.back(), Vec2(0, 0));
 
-    // Beyond the range but untouched (an opening offset), it stays put; a
-    // tap does not move it either.
+    // Beyond the range but untouched (an opening offset), it stays put; the
+    // first tap slides it in.
     view->setContentOffset(Vec2(-2001, 0));
+    frames(20);
     EXPECT_EQ(view->getContentOffset(), Vec2(-2001, 0));
     down({500, 300});
     up({500, 300});
     frames(20);
-    EXPECT_EQ(view->getContentOffset(), Vec2(-2001, 0));
+    EXPECT_EQ(view->getContentOffset(), Vec2(-1976, 0));
 }
 
 TEST_F(ScrollViewTest, AnAnimatedOffsetSlidesThereInAFewFrames) {
@@ -194,6 +198,86 @@ TEST_F(ScrollViewTest, TurningTouchOffLetsGoOfTheDraggingFinger) {
     EXPECT_EQ(view->getContentOffset(), Vec2(-50, 0)) << "the same finger stays let go";
     drag({600, 300}, {500, 300});
     EXPECT_EQ(view->getContentOffset(), Vec2(-150, 0)) << "a new finger drags again";
+}
+
+// However a finger lets go of content it caught bouncing back from past an
+// end, the content slides the rest of the way into range.
+TEST_F(ScrollViewTest, AFingerLettingGoDuringTheBounceLeavesTheOffsetInRange) {
+    ScrollView* view = floorView(true);
+    const Vec2 at(500, 300), elsewhere(700, 300);
+    struct Case {
+        const char* name;
+        std::function<void()> letGo;
+    };
+    const Case cases[] = {
+        {"a tap", [&] { down(at); up(at); }},
+        {"held still, then lifted",
+         [&] {
+             down(at);
+             const Vec2 caught = view->getContentOffset();
+             frames(20);
+             EXPECT_EQ(view->getContentOffset(), caught) << "a finger that holds it keeps it";
+             up(at);
+         }},
+        {"cancelled", [&] { down(at); cancel(); }},
+        // As a board does while the finger drags something out of the view.
+        {"touch switched off, on again at the lift",
+         [&] {
+             down(at);
+             view->setTouchEnabled(false);
+             move({400, 500});
+             view->setTouchEnabled(true);
+             up({400, 500});
+         }},
+        {"switched off before it lands",
+         [&] {
+             view->setTouchEnabled(false);
+             down(at);
+             move({300, 300});
+             up({300, 300});
+             view->setTouchEnabled(true);
+         }},
+        {"a second finger tapped while the first holds",
+         [&] {
+             down(at, 0);
+             down(elsewhere, 1);
+             up(elsewhere, 1);
+             up(at, 0);
+         }},
+        {"the holder lifts first, the second finger drags on",
+         [&] {
+             down(at, 0);
+             down(elsewhere, 1);
+             up(at, 0);
+             move({300, 300}, 1);
+             move({100, 300}, 1);
+             up({100, 300}, 1);
+         }},
+    };
+    struct End {
+        const char* name;
+        Vec2 inRange, pullTo;  // the end itself, and where the finger pulls it past
+    };
+    const End ends[] = {{"left", {0, 0}, {700, 300}}, {"right", {-1976, 0}, {300, 300}}};
+    for (const End& end : ends) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " past the " + end.name + " end");
+            view->setContentOffset(end.inRange);
+            drag(at, end.pullTo);
+            frames(2);
+            const Vec2 caught = view->getContentOffset();
+            ASSERT_NE(caught, end.inRange) << "still bouncing";
+            delegate_.offsets.clear();
+            c.letGo();
+            frames(20);
+            EXPECT_EQ(view->getContentOffset(), end.inRange);
+            if (delegate_.offsets.empty()) continue;  // never moved: failed above
+            EXPECT_NE(delegate_.offsets.front(), end.inRange) << "slides back, does not jump";
+            for (const Vec2& told : delegate_.offsets)
+                EXPECT_LE(std::abs(told.x - end.inRange.x), std::abs(caught.x - end.inRange.x))
+                    << "only towards the end";
+        }
+    }
 }
 
 }  // namespace

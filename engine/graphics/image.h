@@ -75,11 +75,18 @@ constexpr uint64_t kMaxPicturePixels = 4096ull * 4096ull;
 
 // Decoding never throws: on failure it returns false and says why. A picture
 // whose declared size the file cannot hold, or that exceeds the limit above,
-// is refused before its pixels are allocated.
+// or a chunk claiming more bytes than follow it, is refused before anything
+// is allocated for it. The stored samples are drawn as they are: 16-bit ones
+// rounded to 8 bits, low depths and palettes expanded, grey as RGB, tRNS as
+// alpha, with no gamma or colour-space conversion.
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error);
 // The size a PNG's header declares, after every check decodePng makes before
 // it allocates: false, and why, for a file decodePng would refuse for them.
 bool readPngSize(const uint8_t* data, size_t size, int& width, int& height, std::string& error);
+// The most memory the latest decodePng or readPngSize on the calling thread
+// held at once (libpng's and zlib's working memory and the pixels), so tests
+// and measurements can count what a file cost without timing anything.
+size_t lastPngReadPeakBytes();
 // `path` is an asset path (resolved against the asset root).
 bool loadPngFile(const std::string& path, Image& out, std::string& error);
 

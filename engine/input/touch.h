@@ -66,6 +66,13 @@ public:
     static EventListenerTouchOneByOne* create();
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
+    // Whether this listener holds a claim on finger `id` now: false once the
+    // finger has ended, been cancelled or been forgotten (a transition).
+    bool claims(int id) const {
+        for (int claimed : claimed_)
+            if (claimed == id) return true;
+        return false;
+    }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

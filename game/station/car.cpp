@@ -25,12 +25,7 @@ bool car::containsTouchLocation(const engine::Touch* touch) const { return propC
 
 void car::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/false, [this](engine::Touch* t, engine::Event*) { return tapBegan(this, t, moveCount); },
-        [this](engine::Touch*, engine::Event*) { ++moveCount; },
-        [this](engine::Touch*, engine::Event*) {
-            if (isTap(moveCount, kTapMoveLimit)) openPuzzle();
-        });
+    listenAsTap(this, hold, moveCount, kTapMoveLimit, [this] { openPuzzle(); });
 }
 
 // A finger that was already down on an engine when another one opened a

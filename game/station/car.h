@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/graphics/sprite.h"
+#include "station/prop.h"
 
 namespace engine {
 class Movie;
@@ -35,4 +36,5 @@ private:
     void openPuzzle();
 
     int32_t moveCount = 0;
+    Hold hold;
 };

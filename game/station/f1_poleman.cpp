@@ -76,12 +76,16 @@ void f1_poleman::setNormal() {
 
 // --- carrying him -----------------------------------------------------------------
 
+// One finger carries him. Once he is back on the pole that finger is done
+// with him: only a new touch, once he stands again, picks him up.
 void f1_poleman::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true, [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); },
+    listenAsHeld(
+        this, /*swallow=*/true, start.hold, [this] { return state == kIdle; },
+        [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); },
         [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); },
-        [this](engine::Touch*, engine::Event*) { onTouchEnded(); });
+        [this](engine::Touch*, engine::Event*) { onTouchEnded(); },
+        [this](engine::Touch*, engine::Event*) { onTouchCancelled(); });
 }
 
 bool f1_poleman::onTouchBegan(engine::Touch* touch) {
@@ -110,6 +114,12 @@ void f1_poleman::onTouchEnded() {
         return;
     }
     audio.playEffect(engine::format("snd/voice/mivo_%d_%d.mp3", 1, languageBit()));
+    if (frontMovie) frontMovie->gotoAndPlay("fireman_02", "breath");
+}
+
+// A touch the system takes away is no drop: he stays where the last move
+// put him, silent, and stops looking held.
+void f1_poleman::onTouchCancelled() {
     if (frontMovie) frontMovie->gotoAndPlay("fireman_02", "breath");
 }
 

@@ -5,7 +5,7 @@
 // the band around the pole he is put back up it and slides down again;
 // dropped anywhere else he says his line and stays. While he slides or
 // lands, touches pass him by and scroll the floor; a touch he takes never
-// does.
+// does. One finger at a time carries him.
 #include <cstdint>
 
 #include "engine/graphics/sprite.h"
@@ -44,6 +44,7 @@ private:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded();
+    void onTouchCancelled();
     void showSide(bool side);
 
     int32_t moveCount = 0;

@@ -14,16 +14,12 @@ bool f2_door::createWithName(const char* picture) {
 void f2_door::onEnter() {
     engine::Sprite::onEnter();
     // Not swallowing: a drag that starts on the door still scrolls the floor.
-    listenAsProp(
-        this, /*swallow=*/false, [this](engine::Touch* t, engine::Event*) { return tapBegan(this, t, moveCount); },
-        [this](engine::Touch*, engine::Event*) { ++moveCount; },
-        [this](engine::Touch*, engine::Event*) {
-            if (!isTap(moveCount, kTapMoveLimit)) return;
-            f2_main* floor = f2_main::sharedf2_main();
-            if (!floor) return;
-            engine::Audio::get().playEffect("snd/sfx/door2.mp3");
-            floor->playAni_door();
-        });
+    listenAsTap(this, hold, moveCount, kTapMoveLimit, [] {
+        f2_main* floor = f2_main::sharedf2_main();
+        if (!floor) return;
+        engine::Audio::get().playEffect("snd/sfx/door2.mp3");
+        floor->playAni_door();
+    });
 }
 
 void f2_door::onExit() {

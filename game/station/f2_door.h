@@ -20,4 +20,5 @@ public:
 
     int32_t isOpen = 0;  // read and written by the floor's playAni_door()
     int32_t moveCount = 0;
+    Hold hold;
 };

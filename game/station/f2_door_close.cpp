@@ -21,17 +21,9 @@ bool f2_door_close::createWithName(const char* picture) {
 
 void f2_door_close::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/false,
-        [this](engine::Touch* t, engine::Event*) {
-            if (!tapBegan(this, t, moveCount)) return false;
-            engine::log("f2_door_close::onTouchBegan");
-            return true;
-        },
-        [this](engine::Touch*, engine::Event*) { ++moveCount; },
-        [this](engine::Touch*, engine::Event*) {
-            if (isTap(moveCount, kMoveLimit)) jiggle();
-        });
+    listenAsTap(
+        this, hold, moveCount, kMoveLimit, [this] { jiggle(); },
+        [] { engine::log("f2_door_close::onTouchBegan"); });
 }
 
 // From wherever the knob stands now: a tap mid-jiggle starts it again.

@@ -23,6 +23,7 @@ public:
 
     engine::Sprite* knob = nullptr;  // our child
     int32_t moveCount = 0;
+    Hold hold;
 
 private:
     void jiggle();

@@ -34,7 +34,10 @@ void fireman_1::onEnter() {
         [this] {
             if (kind == 0 && movie) movie->gotoAndPlay("fireman_01", "grap");
         },
-        [this] { letGo(); });
+        [this] { letGo(); },
+        [this] {
+            if (kind == 0 && moveCount >= 2 && movie) movie->gotoAndPlay("fireman_01", "breath");
+        });
 }
 
 // A tap and a drag alike: he stays where he is let go.

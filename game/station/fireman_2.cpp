@@ -19,8 +19,8 @@ bool fireman_2::createWithName(const char* moviePath, int width, int height) {
 
 void fireman_2::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true,
+    listenAsHeld(
+        this, /*swallow=*/true, start.hold, nullptr,
         [this](engine::Touch* t, engine::Event*) {
             if (!dragBegan(this, t, start, moveCount)) return false;
             engine::log("[%f],[%f]", start.nodeStart.x, start.touchStart.x);
@@ -34,6 +34,10 @@ void fireman_2::onEnter() {
             movie->gotoAndPlay("fireman_02", "breath");
             engine::Audio::get().stopEffect(voiceId);
             voiceId = sayRandomLine("snd/voice/strong_%d_%d.mp3");
+        },
+        // A cancelled touch is no drop: he stays, silent, out of the grab.
+        [this](engine::Touch*, engine::Event*) {
+            if (moveCount >= 2) movie->gotoAndPlay("fireman_02", "breath");
         });
 }
 

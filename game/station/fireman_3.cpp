@@ -27,7 +27,10 @@ void fireman_3::onEnter() {
         [this] {
             if (kind == 1 && movie) movie->gotoAndPlay("fireman_03", "grap");
         },
-        [this] { letGo(); });
+        [this] { letGo(); },
+        [this] {
+            if (kind == 1 && moveCount >= 2 && movie) movie->gotoAndPlay("fireman_03", "breath");
+        });
 }
 
 void fireman_3::letGo() {

@@ -18,8 +18,8 @@ bool fireman_4::createWithName(const char* moviePath, int width, int height) {
 
 void fireman_4::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true,
+    listenAsHeld(
+        this, /*swallow=*/true, start.hold, nullptr,
         [this](engine::Touch* t, engine::Event*) {
             if (!dragBegan(this, t, start)) return false;
             movie->gotoAndPlay("fireman_04", "grap");
@@ -32,7 +32,9 @@ void fireman_4::onEnter() {
             sayRandomLine("snd/voice/mivo_%d_%d.mp3");
             static const char* const kReactions[] = {"hi", "dance", "groove"};
             movie->gotoAndPlay("fireman_04", kReactions[std::rand() % 3]);
-        });
+        },
+        // A cancelled touch is no drop: he stays, silent, out of the grab.
+        [this](engine::Touch*, engine::Event*) { movie->gotoAndPlay("fireman_04", "breath"); });
 }
 
 void fireman_4::onExit() {

@@ -30,10 +30,12 @@ bool fireman_pole::createWithName(const char* movie, int width, int height) {
     return true;
 }
 
+// One finger carries him, and once he is on the pole no finger does: not
+// even one that was already down on him.
 void fireman_pole::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true,
+    listenAsHeld(
+        this, /*swallow=*/true, start.hold, [this] { return state != kOnThePole; },
         [this](engine::Touch* t, engine::Event*) {
             // On the pole he is gone for the finger: it scrolls the floor.
             return state != kOnThePole && dragBegan(this, t, start, moveCount);
@@ -42,7 +44,11 @@ void fireman_pole::onEnter() {
             dragMoved(this, t, start, moveCount);
             if (moveCount == 2) frontMovie->gotoAndPlay("fireman_02", "grap");
         },
-        [this](engine::Touch*, engine::Event*) { dropped(); });
+        [this](engine::Touch*, engine::Event*) { dropped(); },
+        // A cancelled touch is no drop: he stays, silent, out of the grab.
+        [this](engine::Touch*, engine::Event*) {
+            if (moveCount >= 2) frontMovie->gotoAndPlay("fireman_02", "breath");
+        });
 }
 
 // A touch without moves is a drop where he stands: no tap test.

@@ -72,10 +72,80 @@ void stopProp(engine::Node* prop) {
     prop->unscheduleAllCallbacks();
 }
 
+namespace {
+
+// Whether the holding finger's event acts now; a refusal after the prop took
+// the finger lets it go for good.
+bool holdActs(Hold& hold, const std::function<bool()>& takesTouches) {
+    const bool takes = !takesTouches || takesTouches();
+    if (takes) {
+        hold.took = true;
+    } else if (hold.took) {
+        hold.spent = true;
+    }
+    return takes && !hold.spent;
+}
+
+bool isHolder(const Hold& hold, const engine::Touch* touch) { return hold.held && touch->getId() == hold.finger; }
+
+}  // namespace
+
+engine::EventListenerTouchOneByOne* listenAsHeld(engine::Node* prop, bool swallow, Hold& hold,
+                                                 std::function<bool()> takesTouches,
+                                                 std::function<bool(engine::Touch*, engine::Event*)> began,
+                                                 std::function<void(engine::Touch*, engine::Event*)> moved,
+                                                 std::function<void(engine::Touch*, engine::Event*)> ended,
+                                                 std::function<void(engine::Touch*, engine::Event*)> cancelled) {
+    // A prop that enters the stage again has no finger on it.
+    hold = Hold{};
+    engine::EventListenerTouchOneByOne* listener = listenAsProp(prop, swallow, nullptr);
+    listener->onTouchBegan = [&hold, listener, takesTouches, began = std::move(began)](engine::Touch* t,
+                                                                                       engine::Event* e) {
+        // A finger whose end never came (its touch was dropped during a
+        // transition) holds the prop no longer.
+        if (hold.held && !listener->claims(hold.finger)) hold = Hold{};
+        if (hold.held || !began(t, e)) return false;
+        hold = Hold{true, t->getId(), false, false};
+        holdActs(hold, takesTouches);
+        return true;
+    };
+    listener->onTouchMoved = [&hold, takesTouches, moved = std::move(moved)](engine::Touch* t, engine::Event* e) {
+        if (isHolder(hold, t) && holdActs(hold, takesTouches) && moved) moved(t, e);
+    };
+    // The lift and the cancel free the prop before its handler runs, which
+    // may change the state the next finger finds.
+    auto finish = [&hold, takesTouches](std::function<void(engine::Touch*, engine::Event*)> handler) {
+        return [&hold, takesTouches, handler = std::move(handler)](engine::Touch* t, engine::Event* e) {
+            if (!isHolder(hold, t)) return;
+            const bool acts = holdActs(hold, takesTouches);
+            hold = Hold{};
+            if (acts && handler) handler(t, e);
+        };
+    };
+    listener->onTouchEnded = finish(std::move(ended));
+    listener->onTouchCancelled = finish(std::move(cancelled));
+    return listener;
+}
+
 bool tapBegan(const engine::Node* prop, const engine::Touch* touch, int& moveCount) {
     if (!propContains(prop, touch)) return false;
     moveCount = 0;
     return true;
+}
+
+void listenAsTap(engine::Node* prop, Hold& hold, int& moveCount, int limit, std::function<void()> tapped,
+                 std::function<void()> touched) {
+    listenAsHeld(
+        prop, /*swallow=*/false, hold, nullptr,
+        [prop, &moveCount, touch = std::move(touched)](engine::Touch* t, engine::Event*) {
+            if (!tapBegan(prop, t, moveCount)) return false;
+            if (touch) touch();
+            return true;
+        },
+        [&moveCount](engine::Touch*, engine::Event*) { ++moveCount; },
+        [&moveCount, limit, tap = std::move(tapped)](engine::Touch*, engine::Event*) {
+            if (isTap(moveCount, limit) && tap) tap();
+        });
 }
 
 engine::Vec2 touchInParent(const engine::Node* prop, const engine::Touch* touch) {
@@ -106,9 +176,9 @@ void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& 
 }
 
 void listenAsCarried(engine::Node* prop, DragStart& start, int& moveCount, std::function<void()> secondMove,
-                     std::function<void()> letGo) {
-    listenAsProp(
-        prop, /*swallow=*/true,
+                     std::function<void()> letGo, std::function<void()> putDown) {
+    listenAsHeld(
+        prop, /*swallow=*/true, start.hold, nullptr,
         [prop, &start, &moveCount](engine::Touch* t, engine::Event*) { return dragBegan(prop, t, start, moveCount); },
         [prop, &start, &moveCount, grab = std::move(secondMove)](engine::Touch* t, engine::Event*) {
             dragMoved(prop, t, start, moveCount);
@@ -116,6 +186,9 @@ void listenAsCarried(engine::Node* prop, DragStart& start, int& moveCount, std::
         },
         [lift = std::move(letGo)](engine::Touch*, engine::Event*) {
             if (lift) lift();
+        },
+        [down = std::move(putDown)](engine::Touch*, engine::Event*) {
+            if (down) down();
         });
 }
 

@@ -12,10 +12,7 @@
 //   }
 //   void car::onEnter() {
 //       engine::Sprite::onEnter();
-//       listenAsProp(this, /*swallow=*/false,
-//                    [this](engine::Touch* t, engine::Event*) { return tapBegan(this, t, moveCount); },
-//                    [this](engine::Touch*, engine::Event*) { ++moveCount; },
-//                    [this](engine::Touch*, engine::Event*) { if (isTap(moveCount, 10)) act(); });
+//       listenAsTap(this, hold, moveCount, kTapMoveLimit, [this] { openPuzzle(); });
 //   }
 //   void car::onExit() { stopProp(this); engine::Sprite::onExit(); }
 #include <functional>
@@ -89,6 +86,34 @@ engine::EventListenerTouchOneByOne* listenAsProp(
 // the prop stops, so a delayed step it runs on itself dies with the scene.
 void stopProp(engine::Node* prop);
 
+// --- one finger at a time ----------------------------------------------------------------
+// A child plays with both hands, so every prop that a finger carries or
+// presses is held by one finger at a time. While a finger holds it, another
+// one that lands on it is not claimed: it goes on to what lies below (the
+// floor scrolls), as a touch the prop refuses does. Only the holding
+// finger's moves, lift and cancel reach the prop's handlers. And once the
+// prop has taken that finger and its state then refuses touches (he slides,
+// he is on the pole), the finger is let go for good: its later moves and its
+// lift do nothing, whatever the state comes back to.
+struct Hold {
+    bool held = false;
+    int finger = 0;      // the holding finger's id, while held
+    bool took = false;   // the prop's state took touches while this finger held it
+    bool spent = false;  // and refused them after that: the finger acts no more
+};
+
+// listenAsProp under that rule. `takesTouches` says whether the prop's state
+// takes touches now (null: always). `began` decides the claim as before; the
+// other handlers hear only the holding finger, and only while it acts. A
+// cancelled touch runs `cancelled` (ending a carry without a drop), or
+// nothing.
+engine::EventListenerTouchOneByOne* listenAsHeld(
+    engine::Node* prop, bool swallow, Hold& hold, std::function<bool()> takesTouches,
+    std::function<bool(engine::Touch*, engine::Event*)> began,
+    std::function<void(engine::Touch*, engine::Event*)> moved = nullptr,
+    std::function<void(engine::Touch*, engine::Event*)> ended = nullptr,
+    std::function<void(engine::Touch*, engine::Event*)> cancelled = nullptr);
+
 // --- the touch styles ------------------------------------------------------------------
 // Each style first tests the box: a touch that begins outside is not claimed.
 
@@ -101,23 +126,31 @@ inline bool touchDown(const engine::Node* prop, const engine::Touch* touch) { re
 bool tapBegan(const engine::Node* prop, const engine::Touch* touch, int& moveCount);
 inline bool isTap(int moveCount, int limit) { return moveCount <= limit; }
 constexpr int kTapMoveLimit = 10;
+// The tap prop's listener, not swallowing, one finger at a time: `tapped`
+// runs when the holding finger lifts within `limit` moves; `touched`, if
+// given, when a touch on it is claimed.
+void listenAsTap(engine::Node* prop, Hold& hold, int& moveCount, int limit, std::function<void()> tapped,
+                 std::function<void()> touched = nullptr);
 
 // Drag: claims and keeps where the finger and the prop started; every move
 // adds one and puts the prop at nodeStart + (finger - touchStart) in its
-// parent's coordinates.
+// parent's coordinates. `hold` is the finger that carries it (listenAsHeld).
 struct DragStart {
     engine::Vec2 touchStart;
     engine::Vec2 nodeStart;
+    Hold hold;
 };
 bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start, int& moveCount);
 void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start, int& moveCount);
 // The same for a prop that counts no moves.
 bool dragBegan(const engine::Node* prop, const engine::Touch* touch, DragStart& start);
 void dragMoved(engine::Node* prop, const engine::Touch* touch, const DragStart& start);
-// The carried figures' listener: a swallowing drag whose second move calls
-// `secondMove` (a grab) and whose lift calls `letGo`.
+// The carried figures' listener: a swallowing drag, one finger at a time,
+// whose second move calls `secondMove` (a grab) and whose lift calls
+// `letGo`. A cancelled carry is no drop: the figure stays where the last
+// move put him and `putDown` (back from the grab) runs in place of `letGo`.
 void listenAsCarried(engine::Node* prop, DragStart& start, int& moveCount, std::function<void()> secondMove,
-                     std::function<void()> letGo);
+                     std::function<void()> letGo, std::function<void()> putDown);
 // The finger's place in the prop's parent's coordinates.
 engine::Vec2 touchInParent(const engine::Node* prop, const engine::Touch* touch);
 

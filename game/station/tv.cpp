@@ -19,12 +19,9 @@ bool tv::containsTouchLocation(const engine::Touch* touch) const { return propCo
 
 void tv::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/false, [this](engine::Touch* t, engine::Event*) { return tapBegan(this, t, moveCount); },
-        [this](engine::Touch*, engine::Event*) { ++moveCount; },
-        [this](engine::Touch*, engine::Event*) {
-            if (isTap(moveCount, kTapMoveLimit) && isVisible()) callEmergency();
-        });
+    listenAsTap(this, hold, moveCount, kTapMoveLimit, [this] {
+        if (isVisible()) callEmergency();
+    });
 }
 
 // A finger that was already down on the TV when another one opened a floor

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/graphics/sprite.h"
+#include "station/prop.h"
 
 namespace engine {
 class Movie;
@@ -33,4 +34,5 @@ private:
     void callEmergency();
 
     int32_t moveCount = 0;
+    Hold hold;
 };

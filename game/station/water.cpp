@@ -39,12 +39,16 @@ void water::resetStatus() {
     setVisible(true);
 }
 
+// One finger carries it, and only while it is ready: idle, pouring or
+// delivered, the finger that holds it moves nothing and drops nothing.
 void water::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true, [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); },
+    listenAsHeld(
+        this, /*swallow=*/true, start.hold, [this] { return state == kReady; },
+        [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); },
         [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); },
-        [this](engine::Touch*, engine::Event*) { onTouchEnded(); });
+        [this](engine::Touch*, engine::Event*) { onTouchEnded(); },
+        [this](engine::Touch*, engine::Event*) { onTouchCancelled(); });
 }
 
 // A glide home still under way ends at home before the new touch takes its
@@ -61,7 +65,6 @@ bool water::onTouchBegan(engine::Touch* touch) {
 }
 
 void water::onTouchMoved(engine::Touch* touch) {
-    if (state != kReady) return;
     dragMoved(this, touch, start);
     if (!isShaking) {
         isShaking = true;
@@ -72,15 +75,12 @@ void water::onTouchMoved(engine::Touch* touch) {
 // Delivered when dropped strictly within the box over the second engine.
 void water::onTouchEnded() {
     isShaking = false;
-    if (state != kReady) return;
     const engine::Vec2 p = getPosition();
     const engine::Vec2 home = start.nodeStart;
     const bool delivered =
         p.x > home.x - 600 && p.x < home.x - 200 && p.y > home.y - 50 && p.y < home.y + 250;
     if (!delivered) {
-        engine::Action* glide = engine::MoveTo::create(0.15f, home);
-        glide->setTag(kGlideHome);
-        runAction(glide);
+        glideHome();
         return;
     }
     state = kDelivered;
@@ -90,6 +90,19 @@ void water::onTouchEnded() {
     engine::Audio::get().playEffect("snd/sfx/water1.mp3");
     runAfter(this, 2.0f, [this] { resetStatus(); });
     if (f1_main* ground = f1_main::sharedf1_main()) ground->car2Ani();
+}
+
+// A touch the system takes away delivers nothing, wherever the water is: it
+// goes home as after a miss, so its home stays where it is.
+void water::onTouchCancelled() {
+    isShaking = false;
+    glideHome();
+}
+
+void water::glideHome() {
+    engine::Action* glide = engine::MoveTo::create(0.15f, start.nodeStart);
+    glide->setTag(kGlideHome);
+    runAction(glide);
 }
 
 void water::onExit() {

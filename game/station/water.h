@@ -3,8 +3,8 @@
 // pours, shakes and is then ready to be carried. Dropped over the second
 // fire engine it is delivered (the engine plays, the water hides and is
 // back at its home 2 s later, idle again); dropped anywhere else it glides
-// home and can be carried again. A touch on it never scrolls the floor,
-// whatever its state.
+// home and can be carried again. One finger at a time holds it, and a touch
+// it holds never scrolls the floor, whatever its state.
 #include <cstdint>
 
 #include "engine/graphics/sprite.h"
@@ -41,6 +41,8 @@ private:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded();
+    void onTouchCancelled();
+    void glideHome();
 
     DragStart start;  // nodeStart is its home
     bool isShaking = false;

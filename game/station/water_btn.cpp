@@ -20,8 +20,9 @@ bool water_btn::containsTouchLocation(const engine::Touch* touch) const { return
 
 void water_btn::onEnter() {
     engine::Sprite::onEnter();
-    listenAsProp(
-        this, /*swallow=*/true, [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); },
+    // One hand turns it: a second finger on the wheel scrolls the floor.
+    listenAsHeld(
+        this, /*swallow=*/true, hold, nullptr, [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); },
         [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); });
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/graphics/sprite.h"
+#include "station/prop.h"
 
 namespace engine {
 class Touch;
@@ -33,4 +34,5 @@ private:
 
     engine::Vec2 touchStart;
     int32_t turnCount = 0;
+    Hold hold;
 };

@@ -142,13 +142,17 @@ void parseManifest(const std::string& text, const std::string& fileName, Manifes
             if (e.kind == "movie" && w[k].find(':') != std::string::npos) e.frames.push_back(w[k]);
             else if (eq != std::string::npos && eq > 0) e.options[w[k].substr(0, eq)] = w[k].substr(eq + 1);
             else if (e.kind == "sheet") e.frames.push_back(w[k]);
-            else if (w[k] == "plain" || w[k] == "embed") e.options[w[k]] = "";
+            else if (w[k] == "plain" || w[k] == "embed" || (w[k] == "screen" && e.kind == "png")) e.options[w[k]] = "";
             else {
                 warn(n, "unknown word \"" + w[k] + "\"");
                 bad = true;
             }
         }
         if (bad) continue;
+        // Made as written, but a screen it does not cover shows bars beside it.
+        if (e.options.count("screen") && (e.width < kWidestScreenWidth || e.height < kScreenHeight))
+            warn(n, "a screen picture needs at least " + std::to_string(kWidestScreenWidth) + "x" +
+                        std::to_string(kScreenHeight) + " to fill the widest screen");
         if (e.kind == "sheet") {
             std::vector<std::string> names;
             for (const std::string& f : e.frames) {

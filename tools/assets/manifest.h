@@ -7,6 +7,12 @@
 
 namespace placeholders {
 
+// The widest screen the game supports, 19.5:9: the height is always 768
+// points and the width follows the screen. A picture marked `screen` (one
+// that fills the screen from its centre) must be at least this large.
+constexpr int kWidestScreenWidth = 1664;
+constexpr int kScreenHeight = 768;
+
 struct Entry {
     std::string kind;    // png, sheet, particle, movie, font, sound, video
     std::string path;    // the asset path, ranges expanded

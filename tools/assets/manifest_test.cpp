@@ -3,8 +3,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/movie/movie_description.h"
@@ -108,6 +111,45 @@ TEST(ManifestTest, APathNamedTwiceKeepsItsFirstLine) {
     EXPECT_EQ(10, m.entries[0].width);
     ASSERT_EQ(1u, m.warnings.size());  // only the differing one is worth a word
     EXPECT_NE(std::string::npos, m.warnings[0].find("t.txt:1"));
+}
+
+TEST(ManifestTest, AScreenPictureSmallerThanTheWidestScreenIsMadeButWarnedOf) {
+    Manifest m = parse(
+        "png img/bg.png 1664x768 screen role=background\n"
+        "png img/narrow.png 1400x768 screen\n"
+        "png img/low.png 1680x700 screen\n"
+        "movie lwf/a/a.lwf 1680x768 screen\n");
+    ASSERT_EQ(3u, m.entries.size());
+    EXPECT_TRUE(m.entries[0].options.count("screen"));
+    EXPECT_EQ(1400, m.entries[1].width) << "made as written";
+    ASSERT_EQ(3u, m.warnings.size());
+    EXPECT_EQ(0u, m.warnings[0].rfind("t.txt:2: ", 0)) << m.warnings[0];
+    EXPECT_NE(std::string::npos, m.warnings[0].find("1664x768")) << m.warnings[0];
+    EXPECT_EQ(0u, m.warnings[1].rfind("t.txt:3: ", 0)) << m.warnings[1];
+    EXPECT_EQ(0u, m.warnings[2].rfind("t.txt:4: unknown word", 0)) << m.warnings[2];
+}
+
+// The game's pack on the widest screen it supports: no line is refused or
+// too small, the iris's hole spans the screen's diagonal when open (scale
+// 2.2), and the drive's two road tiles meet its jump rule.
+TEST(ManifestTest, TheGamesPackFitsTheWidestScreen) {
+    Manifest m = readManifest(HH_SOURCE_DIR "/assets/manifest");
+    EXPECT_EQ(std::vector<std::string>{}, m.warnings);
+    std::map<std::string, const Entry*> byPath;
+    for (const Entry& e : m.entries) byPath[e.path] = &e;
+
+    const Entry* hole = byPath["img/dummy/effect_04.png"];
+    ASSERT_TRUE(hole);
+    EXPECT_GE(std::min(hole->width, hole->height) * 2.2, std::hypot(kWidestScreenWidth, kScreenHeight));
+
+    for (const char* road : {"img/game_op/fire_op02_bg0", "img/xmas/fire_op02_bg0"}) {
+        const Entry* first = byPath[std::string(road) + "1.png"];
+        const Entry* second = byPath[std::string(road) + "2.png"];
+        ASSERT_TRUE(first && second) << road;
+        EXPECT_EQ(first->width, second->width) << road;
+        EXPECT_LE(first->width, 1800) << road;
+        EXPECT_GE(first->width * 1.5, kWidestScreenWidth + 920) << road;
+    }
 }
 
 TEST(ManifestTest, RolesComeFromTheOptionOrThePath) {

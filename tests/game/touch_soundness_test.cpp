@@ -65,33 +65,14 @@ protected:
                  return static_cast<engine::Node*>(prop<water>());
              },
              true, {2022, 348}, "lwf lwf/fire_f1_water/fire_f1_water.lwf water 0", nullptr, true},
-            {"the basement's fireman",
-             [this] {
-                 openBasement();
-                 return static_cast<engine::Node*>(prop<fireman_1>());
-             },
-             false, {}, nullptr, "sfx snd/voice/mivo_", false},
-            {"the telephone fireman",
-             [this] {
-                 openFloor();
-                 scrollTo(1400);
-                 return static_cast<engine::Node*>(prop<fireman_1>());
-             },
-             false, {}, nullptr, "store mission_5 ", false},
-            {"the ground floor's strong fireman",
-             [this] {
-                 openFloor();
-                 scrollTo(1900);
-                 return static_cast<engine::Node*>(prop<fireman_3>());
-             },
-             false, {}, nullptr, "sfx snd/voice/strong_", false},
-            {"the upper floor's strong fireman",
-             [this] {
-                 openUpperFloor();
-                 scrollFloorTo(2200);
-                 return static_cast<engine::Node*>(prop<fireman_3>());
-             },
-             false, {}, nullptr, "sfx snd/voice/strong_", false},
+            {"the basement's fireman", standing<fireman_1>([this] { openBasement(); }, 512), false, {}, nullptr,
+             "sfx snd/voice/mivo_", false},
+            {"the telephone fireman", standing<fireman_1>([this] { openFloor(); }, 1400), false, {}, nullptr,
+             "store mission_5 ", false},
+            {"the ground floor's strong fireman", standing<fireman_3>([this] { openFloor(); }, 1900), false, {},
+             nullptr, "sfx snd/voice/strong_", false},
+            {"the upper floor's strong fireman", standing<fireman_3>([this] { openUpperFloor(); }, 2200), false, {},
+             nullptr, "sfx snd/voice/strong_", false},
             {"spare fireman 2", [this] { return spare<fireman_2>(); }, false, {}, nullptr, "sfx snd/voice/strong_",
              false},
             {"spare fireman 4", [this] { return spare<fireman_4>(); }, false, {}, nullptr, "sfx snd/voice/mivo_",
@@ -99,6 +80,16 @@ protected:
         };
     }
 
+    // Opens a floor, brings its content x `x` to the middle of the screen
+    // and finds the prop of class T.
+    template <typename T>
+    std::function<engine::Node*()> standing(std::function<void()> open, float x) {
+        return [this, open, x] {
+            open();
+            scrollFloorTo(x);
+            return static_cast<engine::Node*>(prop<T>());
+        };
+    }
     template <typename T>
     engine::Node* spare() {
         if (!session) launch();
@@ -133,6 +124,21 @@ protected:
             move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, id);
             frames(1);
         }
+    }
+    // A finger takes the prop, `turn` changes its state to one that refuses
+    // touches, and the finger drags by `dx` and lifts: the prop neither
+    // moves nor says a thing.
+    void heldAsItTurns(engine::Node* node, const std::function<void()>& turn, float dx) {
+        clearTrace();
+        const engine::Vec2 start = node->getPosition(), grip = centreOf(node);
+        down(grip.x, grip.y, 0);
+        frames(1);
+        turn();
+        slideFinger(0, grip, grip + engine::Vec2(dx, 0), 4);
+        up(grip.x + dx, grip.y, 0);
+        frames(1);
+        EXPECT_EQ(node->getPosition(), start);
+        EXPECT_TRUE(eventsStartingWith({"sfx "}).empty());
     }
     // A tap by finger `id` (tap() is finger 0's).
     void tapWith(int id, engine::Vec2 at) {
@@ -275,17 +281,8 @@ TEST_F(CarriedPropTest, AFingerHeldAcrossAStateChangeDoesOnlyWhatTheStateAllows)
              EXPECT_EQ(sfxCount("snd/voice/mivo_1_0.mp3"), 0) << "finger 1 never held him";
 
              // A finger that holds him when he turns to sliding, whatever
-             // turns him, is done with him: it neither carries nor drops him.
-             clearTrace();
-             const engine::Vec2 grip = centreOf(man);
-             down(grip.x, grip.y, 0);
-             frames(1);
-             man->state = f1_poleman::kSliding;
-             slideFinger(0, grip, grip + engine::Vec2(-200, 0), 4);
-             up(grip.x - 200, grip.y, 0);
-             frames(1);
-             EXPECT_EQ(man->getPosition(), engine::Vec2(690, 170));
-             EXPECT_TRUE(eventsStartingWith({"sfx "}).empty());
+             // turns him, is done with him.
+             heldAsItTurns(man, [man] { man->state = f1_poleman::kSliding; }, -200);
          }},
         {"the upper floor's pole fireman: a finger on him through the wait and the slide",
          [this] {
@@ -313,16 +310,7 @@ TEST_F(CarriedPropTest, AFingerHeldAcrossAStateChangeDoesOnlyWhatTheStateAllows)
              openUpperFloor();
              scrollFloorTo(0, 0);
              man = prop<fireman_pole>();
-             clearTrace();
-             const engine::Vec2 grip = centreOf(man);
-             down(grip.x, grip.y, 0);
-             frames(1);
-             man->state = fireman_pole::kOnThePole;
-             slideFinger(0, grip, grip + engine::Vec2(-400, 0), 4);
-             up(grip.x - 400, grip.y, 0);
-             frames(1);
-             EXPECT_EQ(man->getPosition(), engine::Vec2(600, 150));
-             EXPECT_TRUE(eventsStartingWith({"sfx "}).empty());
+             heldAsItTurns(man, [man] { man->state = fireman_pole::kOnThePole; }, -400);
          }},
         {"the water: a finger on it while it pours, and on it once delivered",
          [this] {

@@ -23,8 +23,9 @@ namespace {
 const char* const kActNames[] = {"a tap anywhere", "a tap on something", "a drag", "a finger down",
                                  "a finger moving", "a finger lifted", "a cancelled finger", "the back key",
                                  "another key", "away and back", "a video event", "a movie event", "a wait"};
-const char* const kReachNames[] = {"a lure's tap", "a lure's tap off", "a lure's hold", "a lure's rub",
-                                   "a lure's drag", "a lure's swipe", "a lure's watch"};
+const char* const kReachNames[] = {"a lure's tap",   "a lure's tap off", "a lure's hold",
+                                   "a lure's rub",   "a lure's drag",    "a lure's swipe",
+                                   "a lure's watch", "a lure's drag with two fingers"};
 
 }  // namespace
 
@@ -108,6 +109,37 @@ void Player::slide(engine::Vec2 from, engine::Vec2 to, int steps, int id) {
     session_.up(to.x, to.y, id);
 }
 
+void Player::dragWithTwo(engine::Vec2 from, engine::Vec2 to, int id) {
+    const int steps = between(6, 24);
+    const int lands = between(1, steps - 3), lifts = between(lands + 1, steps - 1);
+    const int other = id + 1;
+    const bool otherToTheDrop = pick({1, 1}) == 0;
+    engine::Vec2 at = from, otherAt;
+    session_.down(from.x, from.y, id);
+    for (int i = 1; i <= steps; ++i) {
+        session_.frames(1);
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        session_.move(at.x, at.y, id);
+        if (i == lands) {
+            // On the thing where the first finger has it now.
+            otherAt = at;
+            session_.down(otherAt.x, otherAt.y, other);
+        } else if (i > lands && i < lifts) {
+            std::normal_distribution<float> step(0, 30);
+            otherAt = otherToTheDrop ? engine::Vec2(otherAt.x + (to.x - otherAt.x) / 2, otherAt.y + (to.y - otherAt.y) / 2)
+                                     : engine::Vec2(otherAt.x + step(random_), otherAt.y + step(random_));
+            session_.move(otherAt.x, otherAt.y, other);
+        } else if (i == lifts) {
+            if (pick({5, 1}) == 0) session_.up(otherAt.x, otherAt.y, other);
+            else session_.cancel(other);
+        }
+    }
+    session_.frames(1);
+    if (pick({5, 1}) == 0) session_.up(at.x, at.y, id);
+    else session_.cancel(id);
+}
+
 void Player::movieEvent() {
     std::vector<engine::Movie*> movies = engine::Movie::liveMovies();
     if (movies.empty()) return;
@@ -154,7 +186,7 @@ int Player::lure() {
     const engine::Rect box = boxOnScreen(node);
     // Where a drag ends: mostly where it fits, as a child who sees the shapes.
     engine::Rect dropBox;
-    if (l->reach == Reach::Drag) {
+    if (l->reach == Reach::Drag || l->reach == Reach::DragWithTwo) {
         std::vector<engine::Node*> places = l->onto(on);
         if (places.empty()) return 0;
         if (l->fits && pick({3, 1}) == 0) {
@@ -218,6 +250,10 @@ int Player::lure() {
     case Reach::Drag:
         slide(near(box), near(dropBox), between(4, 20), kFinger);
         events = 2;
+        break;
+    case Reach::DragWithTwo:
+        dragWithTwo(near(box), near(dropBox), kFinger);
+        events = 4;
         break;
     case Reach::Watch:
         session_.frames(between(l->frames / 3, l->frames));

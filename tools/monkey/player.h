@@ -70,6 +70,10 @@ private:
     void drag();
     // Down at `from`, `steps` moves a frame apart to `to`, and up there.
     void slide(engine::Vec2 from, engine::Vec2 to, int steps, int id);
+    // The same, while finger id + 1 lands on what finger id carries, wanders
+    // (now and then to `to` too) and lifts or is taken away; now and then
+    // finger id is taken away at the end instead of lifting.
+    void dragWithTwo(engine::Vec2 from, engine::Vec2 to, int id);
     // Where a sideways swipe from `from` ends: mostly on in the direction
     // of the last one, so the far ends of a wide floor are reached too.
     engine::Vec2 sideways(engine::Vec2 from);

@@ -113,10 +113,16 @@ using R = Reach;
 const std::vector<std::pair<const char*, std::vector<Lure>>> kLures = {
     // The station: the hall swiped, the doors, the engines (the puzzle
     // popups), the TV while the alarm rings (the emergency call), the valve,
-    // and the firemen watched a while (until the alarm, say).
+    // and the firemen watched a while (until the alarm, say). With both
+    // hands: the pole fireman onto the pole, the water onto the engines,
+    // the firemen anywhere, a second finger on them on the way.
     {"f1_main",
      {{R::Swipe, picture("img/f1/fire_f1_bg_0"), 8}, {R::Tap, ofClass("door"), 2}, {R::Tap, ofClass("car"), 1},
-      {R::Tap, ofClass("tv"), 4}, {R::Rub, ofClass("water_btn"), 1}, {R::Watch, anywhere(), 1, 3600}}},
+      {R::Tap, ofClass("tv"), 4}, {R::Rub, ofClass("water_btn"), 1}, {R::Watch, anywhere(), 1, 3600},
+      {R::DragWithTwo, ofClass("f1_poleman"), 1, 0, picture("img/f1/fire_f1_obj_pole.png")},
+      {R::DragWithTwo, ofClass("water"), 1, 0, ofClass("car")},
+      {R::DragWithTwo, ofClass("fireman_1"), 1, 0, anywhere()},
+      {R::DragWithTwo, ofClass("fireman_3"), 1, 0, anywhere()}}},
     {"popup_puzzle", {{R::Tap, picture("img/f1/pop_00_bt.png"), 1}, {R::Tap, picture("img/f1/pop_bt_x.png"), 1}}},
     {"popup_emer", {{R::Tap, picture("img/f1/pop_03_bt_01_"), 3}, {R::Tap, picture("img/f1/pop_03_bt_02_"), 1}}},
     // The basement: the map (the mission chooser), the telephone and the computer, the door up.
@@ -126,11 +132,14 @@ const std::vector<std::pair<const char*, std::vector<Lure>>> kLures = {
     // The chooser's three missions and its start button, and its close button.
     {"popup_mission", {{R::Tap, picture("img/b1/pop_04_bt_0"), 4}, {R::Tap, picture("img/f1/pop_bt_x.png"), 1}}},
     // The upper floor: the trophies, the sandwich door, the TV while the
-    // alarm rings, the fireman put on the pole (the way down).
+    // alarm rings, the fireman put on the pole (the way down), with one
+    // hand or both, and the strong fireman carried with both.
     {"f2_main",
      {{R::Swipe, picture("img/f2/fire_f2_bg_0"), 2}, {R::Tap, picture("img/f2/fire_f2_trophy_0"), 2},
       {R::Tap, ofClass("f2_door"), 2}, {R::Tap, ofClass("tv"), 4},
-      {R::Drag, ofClass("fireman_pole"), 1, 0, picture("img/f2/fire_f2_obj_pole.png")}}},
+      {R::Drag, ofClass("fireman_pole"), 1, 0, picture("img/f2/fire_f2_obj_pole.png")},
+      {R::DragWithTwo, ofClass("fireman_pole"), 1, 0, picture("img/f2/fire_f2_obj_pole.png")},
+      {R::DragWithTwo, ofClass("fireman_3"), 1, 0, anywhere()}}},
     {"popup_mission_f2", {{R::Tap, picture("img/f1/pop_bt_x.png"), 1}}},
     // The garage door, then the truck; the truck on the road.
     {"game_op_1", {{R::Tap, ofClass("game_op_door"), 2}, {R::Tap, ofClass("game_op_car"), 3}}},

@@ -46,6 +46,10 @@ enum class Reach {
     Drag,    // it is dragged onto one of `onto`: mostly one it fits
     Swipe,   // a finger swipes sideways across it (a floor, a tray)
     Watch,   // the child just watches it for up to `frames`
+    // Dragged as Drag, while the other hand's finger lands on it on the
+    // way, wanders (now and then onto the drop too) and lifts or is taken
+    // away; now and then the carrying finger is taken away instead of lifted.
+    DragWithTwo,
 };
 
 struct Lure {
@@ -53,8 +57,8 @@ struct Lure {
     Find what;
     int weight = 1;
     int frames = 0;        // Hold, Watch: the longest, in frames (the shortest is a third of it)
-    Find onto = nullptr;   // Drag: where it may be dropped
-    Fits fits = nullptr;   // Drag: the drops a child aims for; null: any
+    Find onto = nullptr;   // Drag, DragWithTwo: where it may be dropped
+    Fits fits = nullptr;   // Drag, DragWithTwo: the drops a child aims for; null: any
     // Tap: the one a child who knows the answer goes for (mostly); null: any.
     std::function<bool(engine::Node*)> right = nullptr;
 };

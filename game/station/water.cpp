@@ -40,7 +40,8 @@ void water::resetStatus() {
 }
 
 // One finger carries it, and only while it is ready: idle, pouring or
-// delivered, the finger that holds it moves nothing and drops nothing.
+// delivered, the finger that holds it moves nothing and drops nothing (one
+// held on through the pour carries it once it is ready, from its home).
 void water::onEnter() {
     engine::Sprite::onEnter();
     listenAsHeld(

@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -19,29 +20,46 @@ LogSink& sink() {
     return s;
 }
 
+// Read on the sound library's thread too (its errors are logged).
+std::atomic<bool> verbose{true};
+
 std::string vformat(const char* fmt, va_list args) {
     char buf[kMaxLine];
     int n = std::vsnprintf(buf, sizeof buf, fmt, args);
     if (n < 0) return {};
     return std::string(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
+
+void send(const char* tag, const char* fmt, va_list args) {
+    std::string line = vformat(fmt, args);
+    if (sink()) sink()(tag, line);
+}
 }  // namespace
 
 void log(const char* fmt, ...) {
+    if (!verbose) return;
     va_list args;
     va_start(args, fmt);
-    std::string line = vformat(fmt, args);
+    send("", fmt, args);
     va_end(args);
-    if (sink()) sink()("", line);
 }
 
 void logDebug(const char* tag, const char* fmt, ...) {
+    if (!verbose) return;
     va_list args;
     va_start(args, fmt);
-    std::string line = vformat(fmt, args);
+    send(tag ? tag : "", fmt, args);
     va_end(args);
-    if (sink()) sink()(tag ? tag : "", line);
 }
+
+void warn(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    send("", fmt, args);
+    va_end(args);
+}
+
+void setLogVerbose(bool on) { verbose = on; }
 
 void setLogSink(LogSink s) { sink() = std::move(s); }
 

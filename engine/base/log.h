@@ -9,6 +9,14 @@ namespace engine {
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A debug-priority line under a tag, as the platform log has them.
 void logDebug(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// A line the person playing should act on ("no sound device: playing
+// silently"). It reaches the sink as any log line does, quiet or not.
+void warn(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Verbose (the default), every line reaches the sink; quiet, only warnings
+// do. The desktop program is quiet unless asked, so a player sees what to act
+// on and a developer can still ask for the game's log.
+void setLogVerbose(bool verbose);
 
 // Where log lines go. tag is empty for engine log lines. The default sink
 // writes to standard error.

@@ -254,7 +254,7 @@ void Settings::load() {
     // From here on a store we cannot use stays in memory: nothing is written.
     auto refuse = [this](const std::string& why) {
         writable_ = false;
-        log("settings: %s; running from memory, nothing will be saved", why.c_str());
+        warn("settings: %s; running from memory, nothing will be saved", why.c_str());
     };
 
     std::string target, error;
@@ -275,7 +275,7 @@ void Settings::load() {
     if (read(problem)) return;
     if (writable_) return setAside(problem);
     // Another copy of the game holds it: not ours to move.
-    log("settings: %s is not a usable store (%s); starting from empty settings", path_.c_str(), problem.c_str());
+    warn("settings: %s is not a usable store (%s); starting from empty settings", path_.c_str(), problem.c_str());
 }
 
 void Settings::lock() {
@@ -294,10 +294,10 @@ void Settings::lock() {
     ::close(fd);
     writable_ = false;
     if (err == EWOULDBLOCK)
-        log("settings: %s is in use by another copy of the game; running from memory, nothing will be saved",
+        warn("settings: %s is in use by another copy of the game; running from memory, nothing will be saved",
             path_.c_str());
     else
-        log("settings: cannot lock %s (%s); running from memory, nothing will be saved", name.c_str(),
+        warn("settings: cannot lock %s (%s); running from memory, nothing will be saved", name.c_str(),
             std::strerror(err));
 }
 
@@ -355,13 +355,13 @@ void Settings::setAside(const std::string& problem) {
     int moveError = 0;
     if (!aside.empty()) moveError = std::rename(path_.c_str(), aside.c_str()) == 0 ? 0 : errno;
     if (!aside.empty() && moveError == 0) {
-        log("settings: %s is not a usable store (%s); moved it to %s and starting from empty settings",
+        warn("settings: %s is not a usable store (%s); moved it to %s and starting from empty settings",
             path_.c_str(), problem.c_str(), aside.c_str());
         return;
     }
     // It could not be kept aside: never write over it, so nothing of it is lost.
     writable_ = false;
-    log("settings: %s is not a usable store (%s) and cannot be moved aside (%s); "
+    warn("settings: %s is not a usable store (%s) and cannot be moved aside (%s); "
         "starting from empty settings that will not be saved",
         path_.c_str(), problem.c_str(), aside.empty() ? "no free name" : std::strerror(moveError));
 }
@@ -417,7 +417,7 @@ bool Settings::writeFile() {
     if (!ok) {
         // Once per run of failures: the game flushes often and the values stay in memory.
         if (!warnedWrite_)
-            log("settings: could not save the settings (%s); they are kept in memory and saved at the next flush",
+            warn("settings: could not save the settings (%s); they are kept in memory and saved at the next flush",
                 error.c_str());
         warnedWrite_ = true;
         return false;

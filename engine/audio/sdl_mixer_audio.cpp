@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -14,7 +20,65 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
+
+// The sound library's ALSA backend prints its complaints to standard error
+// itself (eight lines when there is no sound card). Those of the thread that
+// opens the device go to our log instead, where --verbose shows them; those
+// of SDL's device watcher, which ALSA would keep quiet itself (a handler of
+// our own stands in for that), are dropped. The library is only looked up
+// where SDL has loaded it, never loaded for this.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+std::atomic<std::thread::id> alsaLogThread;
+
+void alsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    if (std::this_thread::get_id() != alsaLogThread.load()) return;
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    log("audio: ALSA %s:%d (%s) %s%s%s", file ? file : "?", line, function ? function : "?", text,
+        err ? ": " : "", err ? std::strerror(std::abs(err)) : "");
 }
+
+// Returns the library's handle when the handler was set (null otherwise).
+void* routeAlsaErrors() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa) return nullptr;
+    auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (!set) {
+        dlclose(alsa);
+        return nullptr;
+    }
+    alsaLogThread = std::this_thread::get_id();
+    set(alsaToLog);
+    return alsa;
+}
+
+void restoreAlsaErrors(void* alsa) {
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(nullptr);
+    dlclose(alsa);
+}
+
+// Sounds that cannot be played, one kind of failure: named one by one in the
+// log, told to the player once as it first happens and counted at the end.
+struct Shortfall {
+    const char* kind;  // "missing from the asset folder"
+    std::set<std::string> paths;
+
+    void add(const std::string& path, const char* what, const char* why) {
+        if (!paths.insert(path).second) return;
+        log("audio: cannot load %s %s (%s); it stays silent", what, path.c_str(), why);
+        if (paths.size() == 1) warn("sounds %s stay silent (the first: %s)", kind, path.c_str());
+    }
+    void tell() const {
+        if (!paths.empty()) warn("%zu sound%s %s", paths.size(), paths.size() == 1 ? "" : "s", kind);
+    }
+};
+}  // namespace
 
 struct SdlMixerAudio::Impl {
     std::string root;
@@ -22,7 +86,9 @@ struct SdlMixerAudio::Impl {
     bool device = false;
     std::map<std::string, Mix_Chunk*> chunks;  // null: could not be loaded
     std::vector<unsigned> channelOwner = std::vector<unsigned>(kChannels, 0);
-    std::set<std::string> warned;
+    void* alsa = nullptr;  // held while its errors come to our log
+    Shortfall missing{"missing from the asset folder", {}};
+    Shortfall undecodable{"the sound library could not decode", {}};
     Mix_Music* music = nullptr;
     std::string musicPath;
     bool musicLoop = false;
@@ -34,19 +100,26 @@ struct SdlMixerAudio::Impl {
         return root.back() == '/' ? root + path : root + "/" + path;
     }
 
-    void warnOnce(const std::string& path, const char* what) {
-        if (!warned.insert(path).second) return;
-        log("audio: cannot load %s %s (%s); it stays silent", what, path.c_str(), Mix_GetError());
+    // A file that is not there is told apart from one that cannot be
+    // decoded. `load` is given the resolved path.
+    template <typename Load>
+    auto load(const std::string& path, const char* what, Load loader) -> decltype(loader("")) {
+        const std::string file = resolve(path);
+        SDL_RWops* there = SDL_RWFromFile(file.c_str(), "rb");
+        if (!there) {
+            missing.add(path, what, SDL_GetError());
+            return nullptr;
+        }
+        SDL_RWclose(there);
+        auto loaded = loader(file.c_str());
+        if (!loaded) undecodable.add(path, what, Mix_GetError());
+        return loaded;
     }
 
     Mix_Chunk* chunk(const std::string& path) {
         auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
-        // Opened here so that a missing file is reported as such, not as a
-        // decoding failure.
-        SDL_RWops* file = SDL_RWFromFile(resolve(path).c_str(), "rb");
-        Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
-        if (!c) warnOnce(path, "sound");
+        Mix_Chunk* c = load(path, "sound", [](const char* file) { return Mix_LoadWAV(file); });
         chunks[path] = c;
         return c;
     }
@@ -62,14 +135,19 @@ struct SdlMixerAudio::Impl {
 
 SdlMixerAudio::SdlMixerAudio(std::string assetRoot) : impl_(std::make_unique<Impl>()) {
     impl_->root = std::move(assetRoot);
+    const char* noDevice = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("audio: no sound (%s); the game plays silently", SDL_GetError());
-        return;
+        noDevice = SDL_GetError();
+    } else {
+        impl_->sdlAudio = true;
+        // Once SDL has loaded ALSA (its device list before this, ALSA keeps quiet itself).
+        impl_->alsa = routeAlsaErrors();
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) noDevice = Mix_GetError();
     }
-    impl_->sdlAudio = true;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("audio: cannot open the sound device (%s); the game plays silently", Mix_GetError());
+    if (noDevice) {
+        log("audio: cannot open the sound device (%s)", noDevice);
+        warn("no sound device: playing silently");
         return;
     }
     impl_->device = true;
@@ -89,6 +167,9 @@ SdlMixerAudio::~SdlMixerAudio() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    restoreAlsaErrors(impl_->alsa);
+    impl_->missing.tell();
+    impl_->undecodable.tell();
 }
 
 bool SdlMixerAudio::hasDevice() const { return impl_->device; }
@@ -132,9 +213,8 @@ void SdlMixerAudio::playMusic(const std::string& path, bool loop) {
         Mix_HaltMusic();
     } else {
         impl_->freeMusic();
-        impl_->music = Mix_LoadMUS(impl_->resolve(path).c_str());
+        impl_->music = impl_->load(path, "music", [](const char* file) { return Mix_LoadMUS(file); });
         if (!impl_->music) {
-            impl_->warnOnce(path, "music");
             impl_->musicSounding = false;
             return;
         }

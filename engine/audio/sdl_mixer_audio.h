@@ -2,9 +2,11 @@
 // The desktop program's sound: effects and music through SDL2_mixer.
 //
 // Paths are the game's relative asset paths ("snd/bell.mp3"), resolved
-// against the asset root. A sound that cannot be loaded stays silent with one
-// warning per path; with no audio device at all, one warning and silence.
-// Effects ignore pitch (the game always plays at pitch 1).
+// against the asset root. A sound that cannot be loaded stays silent: the log
+// names each path once, the player is warned at the first one and told how
+// many there were when the backend goes (at the program's end). With no audio
+// device at all, one warning and silence. Effects ignore pitch (the game
+// always plays at pitch 1).
 #include <memory>
 #include <string>
 

@@ -128,19 +128,26 @@ void writeWav(const std::string& path) {
     o.write(zeros.data(), zeros.size());
 }
 
-TEST(SdlMixerAudioTest, PlaysWhatExistsAndWarnsOncePerMissingSound) {
+// What the desktop shows of sounds it cannot play: quiet, a warning a kind as
+// the first one fails and a count a kind at the end; verbose, also a line
+// naming each path once.
+TEST(SdlMixerAudioTest, PlaysWhatExistsAndTellsOfSoundsItCannotPlayOnceAKind) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string root = ::testing::TempDir() + "hh-audio-assets-" + std::to_string(getpid());
     std::filesystem::create_directories(root + "/snd");
     writeWav(root + "/snd/bell.wav");
-    std::vector<std::string> logs;
-    engine::setLogSink([&](const std::string&, const std::string& line) { logs.push_back(line); });
-    {
+    std::ofstream(root + "/snd/broken.wav") << "no sound in here";
+    auto play = [&root](bool verbose) {
+        std::vector<std::string> logs;
+        engine::setLogVerbose(verbose);
+        engine::setLogSink([&](const std::string&, const std::string& line) { logs.push_back(line); });
         Audio::get().setBackend(std::make_unique<engine::SdlMixerAudio>(root));
         Audio& a = Audio::get();
         unsigned bell = a.playEffect("snd/bell.wav");
         a.playEffect("snd/missing.mp3");
         a.playEffect("snd/missing.mp3");
+        a.playEffect("snd/broken.wav");
+        a.playEffect("snd/broken.wav");
         a.stopEffect(bell);
         a.stopEffect(bell);
         a.playBackgroundMusic("snd/bell.wav", true);
@@ -151,19 +158,31 @@ TEST(SdlMixerAudioTest, PlaysWhatExistsAndWarnsOncePerMissingSound) {
         a.playBackgroundMusic("snd/gone.mp3", true);
         a.stopAllEffects();
         Audio::get().setBackend(nullptr);
-    }
-    engine::setLogSink([](const std::string&, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        engine::setLogVerbose(true);
+        engine::setLogSink([](const std::string&, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        return logs;
+    };
+    const std::vector<std::string> quiet = play(false), verbose = play(true);
     std::filesystem::remove_all(root);
 
-    // With the dummy device: one line for each missing path. Where even that
-    // cannot open, one line saying so and silence.
-    if (logs.size() == 1) {
-        EXPECT_NE(logs[0].find("silently"), std::string::npos) << logs[0];
-    } else {
-        ASSERT_EQ(logs.size(), 2u);
-        EXPECT_NE(logs[0].find("snd/missing.mp3"), std::string::npos) << logs[0];
-        EXPECT_NE(logs[1].find("snd/gone.mp3"), std::string::npos) << logs[1];
+    // Where even the dummy device cannot open: that one warning and silence.
+    if (quiet.size() == 1) {
+        EXPECT_EQ(quiet[0], "no sound device: playing silently");
+        return;
     }
+    EXPECT_EQ(quiet, (std::vector<std::string>{
+                         "sounds missing from the asset folder stay silent (the first: snd/missing.mp3)",
+                         "sounds the sound library could not decode stay silent (the first: snd/broken.wav)",
+                         "2 sounds missing from the asset folder",
+                         "1 sound the sound library could not decode",
+                     }));
+    for (const char* path : {"snd/missing.mp3", "snd/broken.wav", "snd/gone.mp3"}) {
+        int named = 0;
+        for (const std::string& line : verbose)
+            if (line.rfind("audio: cannot load", 0) == 0 && line.find(path) != std::string::npos) ++named;
+        EXPECT_EQ(named, 1) << path;
+    }
+    EXPECT_EQ(verbose.size(), quiet.size() + 3);
 }
 
 }  // namespace

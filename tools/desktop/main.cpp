@@ -73,7 +73,7 @@ bool displayNamed() {
 void openStore(const std::string& chosen) {
     std::string file = chosen.empty() ? desktop::defaultStoreFile() : chosen;
     if (file.empty()) {
-        engine::log("hosehall: no home folder; settings are not kept after this run");
+        engine::warn("hosehall: no home folder; settings are not kept after this run");
         engine::Settings::get().useMemory();
         return;
     }
@@ -83,20 +83,25 @@ void openStore(const std::string& chosen) {
 class Shots {
 public:
     explicit Shots(engine::gl::GlRenderer* r) : renderer_(r) {}
-    // F12: a numbered file in the current folder.
+    // F12: a numbered file in the current folder. The player pressed a key
+    // for it, so the answer is printed whatever the log shows.
     void saveNumbered() {
         for (int n = 1; n < 10000; ++n) {
             std::string name = engine::format("hosehall-shot-%d.png", n);
             if (!std::filesystem::exists(name)) {
-                save(name);
+                if (save(name)) {
+                    std::printf("hosehall: saved the screenshot %s\n", name.c_str());
+                    std::fflush(stdout);
+                }
                 return;
             }
         }
     }
+    // False, and said on standard error, when it could not be written.
     bool save(const std::string& file) {
-        bool ok = renderer_->saveScreenshot(file);
-        if (ok) engine::log("hosehall: screenshot %s", file.c_str());
-        return ok;
+        if (renderer_->saveScreenshot(file)) return true;
+        std::fprintf(stderr, "hosehall: could not write the screenshot %s\n", file.c_str());
+        return false;
     }
 
 private:
@@ -109,13 +114,14 @@ int main(int argc, char** argv) {
     desktop::Options opt;
     std::string problem;
     if (!desktop::parseOptions(argc, argv, opt, problem)) {
-        std::fprintf(stderr, "hosehall: %s\n%s", problem.c_str(), desktop::kUsage);
+        std::fprintf(stderr, "hosehall: %s; see --help\n", problem.c_str());
         return 2;
     }
     if (opt.help) {
         std::fputs(desktop::kUsage, stdout);
         return 0;
     }
+    engine::setLogVerbose(opt.verbose);
     if (!displayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
 
     std::string assets = opt.assets.empty() ? HH_PLACEHOLDER_ASSETS : opt.assets;
@@ -263,7 +269,6 @@ int main(int argc, char** argv) {
             if (framesRun == shotFrame) {
                 // The shot is what a --shot run is for: it ends there.
                 status = shots.save(opt.shotFile) ? 0 : 1;
-                if (status != 0) std::fprintf(stderr, "hosehall: could not write the screenshot %s\n", opt.shotFile.c_str());
                 quit = true;
                 break;
             }

@@ -8,16 +8,18 @@
 namespace desktop {
 
 const char* const kUsage =
-    "usage: hosehall [--assets DIR] [--store FILE] [--lang CODE] [--size WxH] [--fullscreen]\n"
-    "  --assets DIR   the game's asset folder (default: the placeholder pack of the build)\n"
-    "  --store FILE   the stored settings (default: $XDG_DATA_HOME/mivos-hosehall/settings.xml,\n"
-    "                 else ~/.local/share/mivos-hosehall/settings.xml)\n"
-    "  --lang CODE    the device language, such as en, ko or zh (default: from the locale)\n"
-    "  --size WxH     the window size (default 1024x768)\n"
-    "  --fullscreen   fill the screen\n"
-    "  --shot SECONDS FILE  save a screenshot SECONDS into the game and end (status 1 when it\n"
-    "                 could not be written); F12 saves one any time\n"
-    "Mouse and touch are the fingers; Escape and Backspace are the back key.\n";
+    "usage: hosehall [--assets DIR] [--store FILE] [--lang CODE] [--size WxH] [--fullscreen] [--shot SECONDS FILE]"
+    " [--verbose]\n"
+    "  --assets DIR         the game's asset folder (default: the build's placeholder pack)\n"
+    "  --store FILE         the stored settings (default: mivos-hosehall/settings.xml in $XDG_DATA_HOME"
+    " or ~/.local/share)\n"
+    "  --lang CODE          the device language, such as en, ko or zh (default: from the locale)\n"
+    "  --size WxH           the window size (default: 1024x768)\n"
+    "  --fullscreen         fill the screen\n"
+    "  --shot SECONDS FILE  save a screenshot SECONDS into the game and end (status 1 when it cannot be written)\n"
+    "  --verbose            print the game's log and the host's calls, not only what to act on\n"
+    "  --help               print this text\n"
+    "Mouse and touch are the fingers; Escape and Backspace are the back key; F12 saves a screenshot.\n";
 
 namespace {
 
@@ -59,6 +61,8 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& problem) {
                 return problem = "--size needs WxH, such as 1024x768", false;
         } else if (arg == "--fullscreen") {
             out.fullscreen = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
         } else if (arg == "--shot") {
             char* end = nullptr;
             if (!value(v)) return problem = "--shot needs SECONDS FILE", false;

@@ -14,6 +14,8 @@ struct Options {
     // A development aid: save a screenshot this many seconds in, then end.
     double shotAfter = -1;
     std::string shotFile;
+    // The game's log and the host's calls too, not only the warnings.
+    bool verbose = false;
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // The window's command line: good options are taken, bad ones refused with a reason.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,30 @@ TEST(DesktopOptionsTest, ShotTimeMustBeARealNumberOfSecondsItCanCount) {
             EXPECT_FALSE(problem.empty()) << c.seconds;
         }
     }
+}
+
+// --help is where a player learns the options: each is on the usage line
+// (but --help itself), has a line of its own with its meaning, and is one the
+// parser knows.
+TEST(DesktopOptionsTest, HelpGivesEveryOptionOnTheUsageLineAndALineOfItsOwn) {
+    std::istringstream help(desktop::kUsage);
+    std::string usage;
+    std::getline(help, usage);
+    int options = 0;
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        ++options;
+        const std::string option = line.substr(2, line.find(' ', 2) - 2);
+        if (option != "--help") {
+            EXPECT_NE(usage.find("[" + option), std::string::npos) << option;
+        }
+        EXPECT_NE(line.find("  ", 2 + option.size()), std::string::npos) << "no meaning: " << line;
+        desktop::Options out;
+        std::string problem;
+        parse({option}, out, problem);
+        EXPECT_EQ(problem.find("unknown option"), std::string::npos) << option;
+    }
+    EXPECT_GE(options, 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 # and a script's trace comes out in the documented form.
 set -u
 run="$1"
+here=$(dirname "$0")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
@@ -52,12 +53,37 @@ printf '# comment\nwait 1\nstore\n' | "$run" --lang ko - > "$tmp/trace" 2> "$tmp
 check "good script runs" $([ "$status" -eq 0 ]; echo $?)
 check "trace lines are FRAME KIND" $(grep -vqE '^[0-9]+ [a-z-]+( |$)|^[A-Za-z_0-9]+ [^ ]+$' "$tmp/trace"; [ $? -ne 0 ]; echo $?)
 
+# What the script was for could not be done: status 1, the file named, the
+# trace up to there printed and the rest of the script not run.
+printf 'wait 1\nshot /proc/x/y.png\nwait 1\nstore\n' | "$run" - > "$tmp/out" 2> "$tmp/err"; status=$?
+check "a shot that cannot be written gives status 1" $([ "$status" -eq 1 ]; echo $?)
+check "and names the file" $(grep -q "^hosehall-run: <stdin>:2: could not write the screenshot /proc/x/y.png$" "$tmp/err"; echo $?)
+check "and stops there" $(grep -q "^60 log cannot write /proc/x/y.png" "$tmp/out" && ! grep -q "^120 \|^language " "$tmp/out"; echo $?)
+printf 'wait 1\nshot y.png\n' > "$tmp/shot.txt"
+"$run" --shots "$tmp/no-such-folder" "$tmp/shot.txt" > /dev/null 2> "$tmp/err"; status=$?
+check "a shots folder that is not there fails the shot" $([ "$status" -eq 1 ] && grep -q "shot.txt:2: .*no-such-folder/y.png" "$tmp/err"; echo $?)
+if [ -w /dev/full ]; then
+  printf 'wait 1\ntree\n' | "$run" - > /dev/full 2> "$tmp/err"; status=$?
+  check "a trace that cannot be written gives status 1" $([ "$status" -eq 1 ] && grep -q "could not write the trace" "$tmp/err"; echo $?)
+fi
+
+# A wrong option: one line saying what is wrong, pointing at --help.
+for opt in --bogus --seed; do
+  "$run" $opt > "$tmp/out" 2> "$tmp/err"; status=$?
+  check "wrong option $opt: status 2 and one line" $([ "$status" -eq 2 ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] && grep -q "see --help" "$tmp/err"; echo $?)
+done
+# --help gives every option of the documented table a line with its meaning.
+"$run" --help > "$tmp/help"; status=$?
+check "--help exits 0" $([ "$status" -eq 0 ]; echo $?)
+for opt in $(sed -n 's/^| `\(--[a-z]*\).*/\1/p' "$here/../../docs/trace-format.md") --help; do
+  check "--help explains $opt" $(grep -qE "^  $opt( (\"[^\"]*\"|[^ ]+))?  +[a-z]" "$tmp/help"; echo $?)
+done
+
 # Scenarios: each "# expect:" line must appear in the trace, in order, and no
 # "# reject:" line anywhere. A line that starts with a frame number must match
 # whole; otherwise only the part after the frame counts, and a line of `tree`
 # counts whole without its indent ("puzzle_car tag=-1 z=9 ..."). "# args:"
 # gives the runner's options.
-here=$(dirname "$0")
 for script in "$here"/scenarios/*.script; do
   name=$(basename "$script" .script)
   args=$(sed -n 's/^# args: //p' "$script")

@@ -27,27 +27,34 @@
 namespace {
 
 const char* kUsage =
-    "usage: hosehall-bench [runner options] [--frames N] [--blocks N] [--during SCRIPT]\n"
-    "                      [--rebuild SCRIPT] [--rebuilds N] [--threads N] SCRIPT\n"
+    "usage: hosehall-bench [options] SCRIPT\n"
     "Plays SCRIPT (a runner script, docs/trace-format.md) headless, drawing every frame as\n"
-    "hosehall-run --shots does, then on the scene it leads to prints:\n"
+    "hosehall-run --shots does, then measures the scene it leads to.\n";
+
+const char* kOwnOptions =
+    "  --frames N             frames of the memory run, drawn as the runner draws them (default: 1200)\n"
+    "  --blocks N             blocks of 60 frames timed for the draw figures, their median given (default: 20)\n"
+    "  --during SCRIPT        a script played over and over while measuring, a scroll say (default: none)\n"
+    "  --rebuild SCRIPT       a script that leaves the scene and builds it again (default: none)\n"
+    "  --rebuilds N           how many times --rebuild SCRIPT is played (default: 40)\n"
+    "  --threads N            the software rasteriser's threads, LP_NUM_THREADS (default: the driver's)\n"
+    "  --help                 print this text\n"
+    "It prints, on the scene SCRIPT leads to:\n"
     "  draw       the renderer's time a frame and a minimal raw-GL loop's for the same quads,\n"
     "             textures and state (blocks of 60 frames, each block ended with glFinish,\n"
-    "             median of --blocks, default 20), with and without the alpha-test line\n"
+    "             median of --blocks), with and without the alpha-test line\n"
     "  GL calls   a drawn frame's, the renderer's and the raw loop's\n"
-    "  rebuilds   --rebuild SCRIPT played --rebuilds times (default 40): the frame the old\n"
-    "             scene leaves and the new one is built, the worst frame, and memory\n"
+    "  rebuilds   --rebuild SCRIPT played --rebuilds times: the frame the old scene leaves and\n"
+    "             the new one is built, the worst frame, and memory\n"
     "  tick       300 frames ticked with the drawing off\n"
     "  steady     300 frames ticked and drawn: C++ allocations and GL calls a frame\n"
-    "  memory     over --frames frames (default 1200) drawn as the runner draws them\n"
+    "  memory     over --frames frames drawn as the runner draws them\n"
     "Frames are timed each waited for (glFinish) but for the memory run's.\n"
-    "--during SCRIPT is played over and over while measuring (a scroll, say).\n"
-    "--threads N sets the software rasteriser's threads (LP_NUM_THREADS).\n"
     "Lines \"# args: ...\" in SCRIPT give default options; script paths in them are taken\n"
     "from SCRIPT's folder. Example: scripts/bench tools/bench/title.script\n";
 
 int usage(const std::string& problem) {
-    std::fprintf(stderr, "hosehall-bench: %s\n%s", problem.c_str(), kUsage);
+    std::fprintf(stderr, "hosehall-bench: %s; see --help\n", problem.c_str());
     return 2;
 }
 
@@ -182,11 +189,13 @@ struct Bench {
 
     engine::gl::GlRenderer* renderer() const { return gfx->renderer(); }
 
-    // Plays a script's commands; false once the game has quit.
+    bool failed = false;  // a command could not do its work (said on standard error)
+
+    // Plays a script's commands; false once the game has quit or a command failed.
     bool play(const std::vector<runner::Command>& commands) {
         for (const runner::Command& c : commands) {
             meter->restart();
-            if (session->ended() || !runner::playCommand(*session, c, "")) return false;
+            if (session->ended() || playOne(c) != runner::Played::Next) return false;
         }
         return !session->ended();
     }
@@ -195,8 +204,18 @@ struct Bench {
     void playDuring() {
         if (during.commands.empty()) return;
         meter->restart();
-        runner::playCommand(*session, during.commands[duringNext], "");
+        playOne(during.commands[duringNext]);
         duringNext = (duringNext + 1) % during.commands.size();
+    }
+
+    runner::Played playOne(const runner::Command& c) {
+        std::string failure;
+        runner::Played played = runner::playCommand(*session, c, "", failure);
+        if (played == runner::Played::Failed) {
+            if (!failed) std::fprintf(stderr, "hosehall-bench: line %d: %s\n", c.line, failure.c_str());
+            failed = true;
+        }
+        return played;
     }
 
     engine::Node* running() const { return engine::Director::getInstance()->getRunningScene(); }
@@ -459,7 +478,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf("%s%s%s", kUsage, runner::kSessionOptionsHelp, kOwnOptions);
             return 0;
         }
     Bench b;
@@ -509,7 +528,7 @@ int main(int argc, char** argv) {
                 threads ? threads : "(driver's default)");
 
     if (!b.play(setup.commands)) {
-        std::fprintf(stderr, "hosehall-bench: the game quit during the script\n");
+        if (!b.failed) std::fprintf(stderr, "hosehall-bench: the game quit during the script\n");
         return 1;
     }
     reportSceneChanges(b.meter->records(), 0);
@@ -535,5 +554,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     // The process ends here, as the runner's does.
     b.session->setTraceSink({});
-    std::_Exit(0);
+    std::_Exit(b.failed ? 1 : 0);
 }

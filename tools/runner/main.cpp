@@ -17,12 +17,18 @@
 namespace {
 
 const char* kUsage =
-    "usage: hosehall-run [--assets DIR] [--store FILE] [--lang CODE] [--time \"YYYY-MM-DD HH:MM:SS\"]\n"
-    "                    [--without NAME[,NAME...]] [--size WxH] [--seed N] [--shots DIR] SCRIPT\n"
-    "SCRIPT is a file, or - for standard input. See docs/trace-format.md.\n";
+    "usage: hosehall-run [options] SCRIPT\n"
+    "Plays SCRIPT (a file, or - for standard input) on a virtual clock and prints a trace line an event;\n"
+    "docs/trace-format.md has the script's commands and the trace.\n";
+
+const char* kOwnOptions =
+    "  --shots DIR            where a script's relative shot files go (default: the current folder)\n"
+    "  --help                 print this text\n"
+    "Exit status: 0 when the script ran; 1 when the game or its drawing did not start, or a shot or\n"
+    "the trace could not be written; 2 for a bad option or script (nothing run).\n";
 
 int usage(const std::string& problem) {
-    std::fprintf(stderr, "hosehall-run: %s\n%s", problem.c_str(), kUsage);
+    std::fprintf(stderr, "hosehall-run: %s; see --help\n", problem.c_str());
     return 2;
 }
 
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf("%s%s%s", kUsage, runner::kSessionOptionsHelp, kOwnOptions);
             return 0;
         }
         std::string problem;
@@ -107,11 +113,26 @@ int main(int argc, char** argv) {
         });
     }
 
+    int status = 0;
     for (const runner::Command& c : script.commands) {
-        if (session.ended() || !runner::playCommand(session, c, shotsDir)) break;
+        if (session.ended()) break;
+        std::string failure;
+        runner::Played played = runner::playCommand(session, c, shotsDir, failure);
+        if (played == runner::Played::Failed) {
+            // What the script was for did not happen: it stops there.
+            std::fflush(stdout);
+            std::fprintf(stderr, "hosehall-run: %s:%d: %s\n", runner::scriptName(scriptPath).c_str(), c.line,
+                         failure.c_str());
+            status = 1;
+        }
+        if (played != runner::Played::Next) break;
     }
     // The process ends here: taking the game down is not part of its story.
     session.setTraceSink({});
-    std::fflush(stdout);
-    return 0;
+    // A trace that did not reach its file (a full disk) is no run to trust.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "hosehall-run: could not write the trace to standard output\n");
+        status = 1;
+    }
+    return status;
 }

@@ -117,8 +117,10 @@ bool loadScript(const std::string& path, ParseResult& out, std::string& unreadab
             return false;
         }
     }
-    out = parseScript(text, path == "-" ? "<stdin>" : path);
+    out = parseScript(text, scriptName(path));
     return true;
 }
+
+std::string scriptName(const std::string& path) { return path == "-" ? "<stdin>" : path; }
 
 }  // namespace runner

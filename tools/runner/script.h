@@ -18,6 +18,8 @@ struct ParseResult {
 };
 
 ParseResult parseScript(const std::string& text, const std::string& fileName);
+// What a script is called in messages: its path, "<stdin>" for "-".
+std::string scriptName(const std::string& path);
 // Reads the script file (or standard input for "-") and parses it. False,
 // with `unreadable` saying why, when it cannot be read.
 bool loadScript(const std::string& path, ParseResult& out, std::string& unreadable);

@@ -16,7 +16,8 @@ void printBlock(const std::string& text) {
 
 }  // namespace
 
-bool playCommand(engine::HeadlessSession& session, const Command& c, const std::string& shotsDir) {
+Played playCommand(engine::HeadlessSession& session, const Command& c, const std::string& shotsDir,
+                   std::string& failure) {
     const auto& n = c.numbers;
     auto id = [&](size_t at) { return n.size() > at ? static_cast<int>(n[at]) : 0; };
     auto f = [&](size_t at) { return static_cast<float>(n[at]); };
@@ -43,11 +44,14 @@ bool playCommand(engine::HeadlessSession& session, const Command& c, const std::
     } else if (c.name == "shot") {
         std::string file = c.words[0];
         if (!shotsDir.empty() && file[0] != '/') file = shotsDir + "/" + file;
-        session.shot(file);
+        if (!session.shot(file)) {
+            failure = "could not write the screenshot " + file;
+            return Played::Failed;
+        }
     } else if (c.name == "quit") {
-        return false;
+        return Played::Quit;
     }
-    return true;
+    return Played::Next;
 }
 
 }  // namespace runner

@@ -12,8 +12,15 @@ class HeadlessSession;
 
 namespace runner {
 
-// Relative `shot` files go into `shotsDir` (when given). Returns false for
-// `quit`: the script stops there.
-bool playCommand(engine::HeadlessSession& session, const Command& c, const std::string& shotsDir);
+enum class Played {
+    Next,    // go on with the next line
+    Quit,    // `quit`: the script stops there
+    Failed,  // the command could not do its work (a screenshot not written)
+};
+
+// Relative `shot` files go into `shotsDir` (when given). Failed: `failure`
+// says what went wrong, naming the file.
+Played playCommand(engine::HeadlessSession& session, const Command& c, const std::string& shotsDir,
+                   std::string& failure);
 
 }  // namespace runner

@@ -9,6 +9,16 @@
 
 namespace runner {
 
+const char* const kSessionOptionsHelp =
+    "  --assets DIR           the asset folder (default: the build's placeholder pack)\n"
+    "  --store FILE           the stored-settings file, XML (default: a fresh store in memory, gone at exit)\n"
+    "  --lang CODE            the device language the host reports (default: en)\n"
+    "  --time \"YYYY-MM-DD HH:MM:SS\"  the local time at launch, advancing with the frames"
+    " (default: 2016-06-01 10:00:00)\n"
+    "  --without NAME[,NAME]  host methods the host lacks, such as trackEvent (default: none)\n"
+    "  --size WxH             the window size in pixels (default: 1024x768)\n"
+    "  --seed N               the random device's source, 0 to 4294967295 (default: 0, so runs repeat)\n";
+
 namespace {
 
 bool parseSize(const std::string& text, engine::Size& out) {

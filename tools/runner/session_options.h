@@ -11,6 +11,9 @@ namespace runner {
 
 enum class OptionRead { Taken, NotOurs, Bad };
 
+// One line an option, with its meaning and default, for a --help text.
+extern const char* const kSessionOptionsHelp;
+
 // Reads the option at args[i], moving i past its value. Bad: `problem` says
 // what is wrong with it.
 OptionRead readSessionOption(const std::vector<std::string>& args, size_t& i, engine::HeadlessOptions& options,

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <set>
 #include <thread>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/shortfall.h"
 
 namespace engine {
 
@@ -63,21 +63,6 @@ void restoreAlsaErrors(void* alsa) {
     dlclose(alsa);
 }
 
-// Sounds that cannot be played, one kind of failure: named one by one in the
-// log, told to the player once as it first happens and counted at the end.
-struct Shortfall {
-    const char* kind;  // "missing from the asset folder"
-    std::set<std::string> paths;
-
-    void add(const std::string& path, const char* what, const char* why) {
-        if (!paths.insert(path).second) return;
-        log("audio: cannot load %s %s (%s); it stays silent", what, path.c_str(), why);
-        if (paths.size() == 1) warn("sounds %s stay silent (the first: %s)", kind, path.c_str());
-    }
-    void tell() const {
-        if (!paths.empty()) warn("%zu sound%s %s", paths.size(), paths.size() == 1 ? "" : "s", kind);
-    }
-};
 }  // namespace
 
 struct SdlMixerAudio::Impl {
@@ -87,8 +72,7 @@ struct SdlMixerAudio::Impl {
     std::map<std::string, Mix_Chunk*> chunks;  // null: could not be loaded
     std::vector<unsigned> channelOwner = std::vector<unsigned>(kChannels, 0);
     void* alsa = nullptr;  // held while its errors come to our log
-    Shortfall missing{"missing from the asset folder", {}};
-    Shortfall undecodable{"the sound library could not decode", {}};
+    Shortfall unplayable{"sound", "sounds", "stay silent"};
     Mix_Music* music = nullptr;
     std::string musicPath;
     bool musicLoop = false;
@@ -107,13 +91,18 @@ struct SdlMixerAudio::Impl {
         const std::string file = resolve(path);
         SDL_RWops* there = SDL_RWFromFile(file.c_str(), "rb");
         if (!there) {
-            missing.add(path, what, SDL_GetError());
+            cannotLoad(path, what, /*missing=*/true, SDL_GetError());
             return nullptr;
         }
         SDL_RWclose(there);
         auto loaded = loader(file.c_str());
-        if (!loaded) undecodable.add(path, what, Mix_GetError());
+        if (!loaded) cannotLoad(path, what, /*missing=*/false, Mix_GetError());
         return loaded;
+    }
+
+    // Each path named once in the log; the player is told once a kind.
+    void cannotLoad(const std::string& path, const char* what, bool missing, const char* why) {
+        if (unplayable.add(path, missing)) log("audio: cannot load %s %s (%s); it stays silent", what, path.c_str(), why);
     }
 
     Mix_Chunk* chunk(const std::string& path) {
@@ -168,8 +157,7 @@ SdlMixerAudio::~SdlMixerAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     restoreAlsaErrors(impl_->alsa);
-    impl_->missing.tell();
-    impl_->undecodable.tell();
+    impl_->unplayable.tell();
 }
 
 bool SdlMixerAudio::hasDevice() const { return impl_->device; }

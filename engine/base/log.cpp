@@ -61,6 +61,8 @@ void warn(const char* fmt, ...) {
 
 void setLogVerbose(bool on) { verbose = on; }
 
+bool logIsVerbose() { return verbose; }
+
 void setLogSink(LogSink s) { sink() = std::move(s); }
 
 std::string format(const char* fmt, ...) {

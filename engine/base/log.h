@@ -17,6 +17,7 @@ void warn(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // do. The desktop program is quiet unless asked, so a player sees what to act
 // on and a developer can still ask for the game's log.
 void setLogVerbose(bool verbose);
+bool logIsVerbose();
 
 // Where log lines go. tag is empty for engine log lines. The default sink
 // writes to standard error.

@@ -9,6 +9,7 @@
 #include "engine/base/asset_root.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/shortfall.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/plist.h"
 #include "engine/graphics/texture_cache.h"
@@ -80,6 +81,8 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
     loaded_ = readConfig(plist, error);
     if (!loaded_) {
         log("warning: cannot load particle file \"%s\": %s", plist.c_str(), error.c_str());
+        static Shortfall effects{"particle file", "particle files", "are left out"};
+        effects.add(plist, assetMissing(plist));
         config_ = EmitterConfig();
         active_ = false;
     } else {

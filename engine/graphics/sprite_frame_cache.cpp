@@ -2,6 +2,7 @@
 
 #include "engine/base/asset_root.h"
 #include "engine/base/log.h"
+#include "engine/base/shortfall.h"
 #include "engine/graphics/plist.h"
 #include "engine/graphics/texture_cache.h"
 
@@ -73,13 +74,16 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
     if (sheets_.count(sheetKey(plist))) return true;
     PlistValue root;
     std::string error;
+    static Shortfall sheets{"sprite sheet", "sprite sheets", "are left out"};
     if (!loadPlistFile(plist, root, error)) {
         log("warning: cannot load sprite sheet \"%s\": %s", plist.c_str(), error.c_str());
+        sheets.add(plist, assetMissing(plist));
         return false;
     }
     const PlistValue* frames = root.find("frames");
     if (!root.isDict() || !frames || !frames->isDict()) {
         log("warning: cannot load sprite sheet \"%s\": no frames", plist.c_str());
+        sheets.add(plist, /*missing=*/false);
         return false;
     }
     const PlistValue& meta = root["metadata"];

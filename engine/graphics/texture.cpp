@@ -1,6 +1,8 @@
 #include "engine/graphics/texture.h"
 
 #include "engine/base/log.h"
+#include "engine/base/shortfall.h"
+#include "engine/graphics/texture_cache.h"
 
 namespace engine {
 
@@ -31,8 +33,10 @@ const Image& Texture::image() const {
     Image decoded;
     if (PictureDecoder::finish(*decoding_, decoded, error) && decoded.width == width_ && decoded.height == height_)
         image_ = std::move(decoded);
-    else
+    else {
         log("warning: cannot load picture \"%s\": %s", path_.c_str(), error.empty() ? "broken PNG picture" : error.c_str());
+        unusablePictures().add(path_, /*missing=*/false);
+    }
     decoding_.reset();
     return image_;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/asset_root.h"
 #include "engine/base/freed_memory.h"
 #include "engine/base/log.h"
+#include "engine/base/shortfall.h"
 #include "engine/graphics/picture_decoder.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ TextureCache*& instance() {
 
 std::string keyFor(const std::string& path) { return assetRoot() + "\n" + path; }
 }  // namespace
+
+Shortfall& unusablePictures() {
+    static Shortfall pictures{"picture", "pictures", "stay blank"};
+    return pictures;
+}
 
 TextureCache* TextureCache::getInstance() {
     if (!instance()) instance() = new TextureCache();
@@ -37,9 +43,10 @@ Texture* TextureCache::load(const std::string& path, bool warn) {
     if (it != textures_.end()) return it->second;
     std::string error, bytes;
     int width = 0, height = 0;
+    bool read = false;
     if (path.empty()) {
         error = "no file name";
-    } else if (readAssetFile(path, bytes, error) &&
+    } else if ((read = readAssetFile(path, bytes, error)) &&
                readPngSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), width, height, error)) {
         // Its size now, its pixels decoded beside the scene's other pictures.
         Texture* t = Texture::createDecoding(width, height, PictureDecoder::start(std::move(bytes)), path);
@@ -47,7 +54,10 @@ Texture* TextureCache::load(const std::string& path, bool warn) {
         textures_[key] = t;
         return t;
     }
-    if (warn && warned_.insert(key).second) log("warning: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+    if (warn && warned_.insert(key).second) {
+        log("warning: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+        unusablePictures().add(path, !read && assetMissing(path));
+    }
     return nullptr;
 }
 

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+class Shortfall;
+
+// The pictures that could not be loaded or decoded, counted for the player.
+Shortfall& unusablePictures();
+
 class TextureCache {
 public:
     static TextureCache* getInstance();

@@ -7,6 +7,7 @@
 #include "engine/base/asset_root.h"
 #include "engine/base/log.h"
 #include "engine/base/scratch.h"
+#include "engine/base/shortfall.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 
@@ -92,8 +93,11 @@ bool Movie::initWithFile(const std::string& lwfPath) {
     std::string error;
     description_ = sharedMovieDescription(lwfPath, error);
     loaded_ = description_ != nullptr;
-    if (!loaded_ && warned().insert(assetPath(lwfPath)).second)
+    if (!loaded_ && warned().insert(assetPath(lwfPath)).second) {
         log("warning: cannot load movie \"%s\": %s", lwfPath.c_str(), error.c_str());
+        static Shortfall movies{"movie", "movies", "are left out"};
+        movies.add(lwfPath, assetMissing(lwfPath));
+    }
     if (!description_) description_ = noDescription();
     setContentSize(description_->size);
 

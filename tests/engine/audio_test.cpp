@@ -129,8 +129,8 @@ void writeWav(const std::string& path) {
 }
 
 // What the desktop shows of sounds it cannot play: quiet, a warning a kind as
-// the first one fails and a count a kind at the end; verbose, also a line
-// naming each path once.
+// the first one fails and a count a kind at the end; verbose, a line naming
+// each path once and the counts.
 TEST(SdlMixerAudioTest, PlaysWhatExistsAndTellsOfSoundsItCannotPlayOnceAKind) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string root = ::testing::TempDir() + "hh-audio-assets-" + std::to_string(getpid());
@@ -172,9 +172,9 @@ TEST(SdlMixerAudioTest, PlaysWhatExistsAndTellsOfSoundsItCannotPlayOnceAKind) {
     }
     EXPECT_EQ(quiet, (std::vector<std::string>{
                          "sounds missing from the asset folder stay silent (the first: snd/missing.mp3)",
-                         "sounds the sound library could not decode stay silent (the first: snd/broken.wav)",
+                         "sounds the game could not read stay silent (the first: snd/broken.wav)",
                          "2 sounds missing from the asset folder",
-                         "1 sound the sound library could not decode",
+                         "1 sound the game could not read",
                      }));
     for (const char* path : {"snd/missing.mp3", "snd/broken.wav", "snd/gone.mp3"}) {
         int named = 0;
@@ -182,7 +182,8 @@ TEST(SdlMixerAudioTest, PlaysWhatExistsAndTellsOfSoundsItCannotPlayOnceAKind) {
             if (line.rfind("audio: cannot load", 0) == 0 && line.find(path) != std::string::npos) ++named;
         EXPECT_EQ(named, 1) << path;
     }
-    EXPECT_EQ(verbose.size(), quiet.size() + 3);
+    EXPECT_EQ(verbose.size(), 3u + 2u);
+    EXPECT_EQ(verbose.back(), quiet.back());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/base/asset_root.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/shortfall.h"
 #include "engine/graphics/gl/gl_renderer.h"
 #include "engine/graphics/gl/sdl_window.h"
 #include "engine/graphics/sprite_frame_cache.h"
@@ -293,5 +294,7 @@ int main(int argc, char** argv) {
     window.reset();
     engine::Audio::get().setBackend(nullptr);
     SDL_Quit();
+    // What could not be shown or played, counted, now that the run is over.
+    engine::tellShortfalls();
     return status;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the window prints: by default only what a player should act on, once
-# a kind (no sound device; sounds missing from the asset folder), none of the
-# sound library's own complaints; with --verbose the game's log too.
+# a kind (no sound device; sounds, pictures or movies missing from the asset
+# folder), none of the sound library's own complaints; with --verbose the
+# game's log too.
 set -u
 run="$1"
 . "$(dirname "$0")/on_xvfb.sh"
@@ -19,7 +20,11 @@ SDL_AUDIODRIVER=alsa window quiet 12
 SDL_AUDIODRIVER=alsa window verbose 5 --verbose
 # A device that opens, and the placeholder pack, which has no sounds.
 SDL_AUDIODRIVER=dummy window sounds 5
-for name in quiet verbose sounds; do
+# An asset folder with nothing in it, on to the title: pictures and movies go
+# the way sounds do.
+mkdir "$tmp/no-assets"
+SDL_AUDIODRIVER=dummy window empty 9 --assets "$tmp/no-assets"
+for name in quiet verbose sounds empty; do
   check "$name: the run ends with 0" $([ "$(cat "$tmp/$name.status")" -eq 0 ]; echo $?)
 done
 
@@ -36,7 +41,14 @@ check "missing sounds: told at the first and counted at the end" \
     sed -n 2p "$tmp/sounds.log" | grep -qxE "[0-9]+ sounds missing from the asset folder" &&
     [ "$(wc -l < "$tmp/sounds.log")" -eq 2 ]
     echo $?)
+check "an empty asset folder: each kind told at its first and counted at the end" \
+  $(grep -qx "pictures missing from the asset folder stay blank (the first: img/.*)" "$tmp/empty.log" &&
+    grep -qx "movies missing from the asset folder are left out (the first: lwf/.*)" "$tmp/empty.log" &&
+    grep -qxE "[0-9]+ pictures missing from the asset folder" "$tmp/empty.log" &&
+    grep -qxE "[0-9]+ movies missing from the asset folder" "$tmp/empty.log" &&
+    ! grep -q "^warning:" "$tmp/empty.log"
+    echo $?)
 if [ "$fail" -ne 0 ]; then
-  for name in quiet verbose sounds; do echo "== $name"; cat "$tmp/$name.log"; done
+  for name in quiet verbose sounds empty; do echo "== $name"; cat "$tmp/$name.log"; done
 fi
 exit $fail

@@ -85,7 +85,7 @@ struct SdlMixerAudio::Impl {
     }
 
     // A file that is not there is told apart from one that cannot be
-    // decoded. `load` is given the resolved path.
+    // decoded. `loader` is given the resolved path.
     template <typename Load>
     auto load(const std::string& path, const char* what, Load loader) -> decltype(loader("")) {
         const std::string file = resolve(path);

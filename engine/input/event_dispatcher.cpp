@@ -13,10 +13,6 @@ unsigned long long EventDispatcher::s_liveness = 0;
 
 namespace {
 
-bool claims(const std::vector<int>& claimed, int id) {
-    return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
-}
-
 template <typename T>
 void erase(std::vector<T>& list, const T& item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -244,12 +240,12 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch* touch) {
             // (a popup that closes on the touch it takes): the touch is
             // swallowed all the same, only its later phases go nowhere.
             handled = began(touch, &event);
-            if (handled && l->registered_ && !claims(l->claimed_, id)) {
+            if (handled && l->registered_ && !l->claims(id)) {
                 l->claimed_.push_back(id);
                 claims_[id].push_back(l);
             }
         } else {
-            if (!claims(l->claimed_, id)) continue;
+            if (!l->claims(id)) continue;
             if (finishing) {
                 erase(l->claimed_, id);
                 auto it = claims_.find(id);

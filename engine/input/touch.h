@@ -1,5 +1,6 @@
 #pragma once
 // Touches and the listeners that receive them.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -68,11 +69,7 @@ public:
     bool isSwallowTouches() const { return swallow_; }
     // Whether this listener holds a claim on finger `id` now: false once the
     // finger has ended, been cancelled or been forgotten (a transition).
-    bool claims(int id) const {
-        for (int claimed : claimed_)
-            if (claimed == id) return true;
-        return false;
-    }
+    bool claims(int id) const { return std::find(claimed_.begin(), claimed_.end(), id) != claimed_.end(); }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
